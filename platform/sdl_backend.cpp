@@ -1,0 +1,157 @@
+#include "sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+
+#include "pixels.h"
+#include "sdl_keys.h"
+#include "x11_connection.h"
+
+namespace platform {
+
+namespace {
+
+// The standard screen resolution: 1440 twips an inch at 96 pixels an inch.
+constexpr double kTwipsPerPixel = 15;
+
+[[noreturn]] void Fail(const std::string& what) {
+  throw RuntimeError(ErrorNumber::Environment, what + ": " + SDL_GetError());
+}
+
+std::string DisplayProblem() {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || !*display) return "cannot open the window: no display (DISPLAY is not set)";
+  return std::string("cannot open the window: cannot connect to display \"") + display + "\"";
+}
+
+bool ToEvent(const SDL_Event& sdl, Event& event) {
+  switch (sdl.type) {
+    case SDL_KEYDOWN:  // auto-repeats included: each one is a press
+      event = Event{.kind = Event::Kind::KeyDown, .key_code = KeyCodeOf(sdl.key.keysym),
+                    .shift = ShiftOf(sdl.key.keysym.mod)};
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+      event = Event{.kind = Event::Kind::MouseDown, .button = ButtonOf(sdl.button.button),
+                    .shift = ShiftOf(static_cast<std::uint16_t>(SDL_GetModState())),
+                    .x = static_cast<float>(sdl.button.x * kTwipsPerPixel),
+                    .y = static_cast<float>(sdl.button.y * kTwipsPerPixel)};
+      return true;
+    case SDL_WINDOWEVENT:
+      if (sdl.window.event == SDL_WINDOWEVENT_CLOSE) {
+        event = Event{.kind = Event::Kind::Close};
+        return true;
+      }
+      if (sdl.window.event == SDL_WINDOWEVENT_EXPOSED || sdl.window.event == SDL_WINDOWEVENT_SHOWN ||
+          sdl.window.event == SDL_WINDOWEVENT_RESTORED) {
+        event = Event{.kind = Event::Kind::Expose};
+        return true;
+      }
+      return false;
+    case SDL_QUIT:
+      event = Event{.kind = Event::Kind::Close};
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+SdlBackend::SdlBackend(const std::string& program_name) : screen_(kTwipsPerPixel, kTwipsPerPixel) {
+  // The native X11 framebuffer (shared memory) starts faster and uses far
+  // less memory than SDL's OpenGL-backed window surface.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw RuntimeError(ErrorNumber::Environment, DisplayProblem());
+  ExitOnLostConnection(program_name);
+  SDL_StopTextInput();
+}
+
+SdlBackend::~SdlBackend() {
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_Quit();
+}
+
+void SdlBackend::Create(const WindowSpec& spec) {
+  Uint32 flags = SDL_WINDOW_HIDDEN | (spec.resizable ? SDL_WINDOW_RESIZABLE : 0);
+  int position = spec.centred ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
+  window_ = SDL_CreateWindow(spec.title.c_str(), position, position,
+                             std::max(1, PixelFromTwips(spec.inner.width, kTwipsPerPixel)),
+                             std::max(1, PixelFromTwips(spec.inner.height, kTwipsPerPixel)), flags);
+  if (!window_) Fail("cannot create the window");
+  if (!spec.icon.empty()) {
+    SDL_RWops* stream = SDL_RWFromConstMem(spec.icon.data(), static_cast<int>(spec.icon.size()));
+    SDL_Surface* icon = stream ? IMG_LoadICO_RW(stream) : nullptr;
+    if (stream) SDL_RWclose(stream);
+    if (!icon) throw RuntimeError(ErrorNumber::InvalidPicture, std::string("Invalid picture: icon: ") + IMG_GetError());
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+  }
+}
+
+void SdlBackend::Show() { SDL_ShowWindow(window_); }
+
+void SdlBackend::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
+SdlBackend::Frame SdlBackend::Borders() const {
+  Frame frame;
+  // Without a window manager there is no frame, and SDL says so by failing.
+  if (SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) return Frame{};
+  return frame;
+}
+
+TwipSize SdlBackend::InnerSize() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  return {width * kTwipsPerPixel, height * kTwipsPerPixel};
+}
+
+TwipSize SdlBackend::OuterSize() const {
+  Frame frame = Borders();
+  TwipSize inner = InnerSize();
+  return {inner.width + (frame.left + frame.right) * kTwipsPerPixel,
+          inner.height + (frame.top + frame.bottom) * kTwipsPerPixel};
+}
+
+void SdlBackend::SetOuterSize(TwipSize outer) {
+  Frame frame = Borders();
+  int width = PixelFromTwips(outer.width, kTwipsPerPixel) - frame.left - frame.right;
+  int height = PixelFromTwips(outer.height, kTwipsPerPixel) - frame.top - frame.bottom;
+  SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height));
+}
+
+void SdlBackend::Present(const Image& image) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) Fail("cannot draw into the window");
+  SDL_Rect place{0, 0, 0, 0};
+  if (SDL_BlitSurface(image.surface(), nullptr, surface, &place) != 0 || SDL_UpdateWindowSurface(window_) != 0) {
+    Fail("cannot draw into the window");
+  }
+}
+
+Event SdlBackend::WaitEvent() {
+  for (;;) {
+    SDL_Event sdl;
+    if (!SDL_WaitEvent(&sdl)) Fail("lost the window's events");
+    Event event;
+    if (ToEvent(sdl, event)) return event;
+  }
+}
+
+bool SdlBackend::PollEvent(Event& event) {
+  SDL_Event sdl;
+  while (SDL_PollEvent(&sdl)) {
+    if (ToEvent(sdl, event)) return true;
+  }
+  return false;
+}
+
+void SdlBackend::ShowFatalError(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
+}
+
+}  // namespace platform

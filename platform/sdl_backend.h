@@ -1,0 +1,45 @@
+// The real window, through SDL2 on X11: a fixed-size window centred when
+// first shown, drawn through the X shared-memory framebuffer (no OpenGL),
+// idle in SDL_WaitEvent. A lost X connection ends the process with one line
+// on stderr.
+#pragma once
+
+#include <string>
+
+#include "backend.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class SdlBackend final : public Backend {
+ public:
+  // Raises an Environment error when no display can be opened.
+  explicit SdlBackend(const std::string& program_name);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  const ScreenMetrics& Screen() const override { return screen_; }
+  void Create(const WindowSpec& spec) override;
+  void Show() override;
+  void SetTitle(const std::string& title) override;
+  TwipSize OuterSize() const override;
+  TwipSize InnerSize() const override;
+  void SetOuterSize(TwipSize outer) override;
+  void Present(const Image& image) override;
+  Event WaitEvent() override;
+  bool PollEvent(Event& event) override;
+  void ShowFatalError(const std::string& title, const std::string& text) override;
+
+ private:
+  struct Frame {
+    int left = 0, right = 0, top = 0, bottom = 0;
+  };
+  Frame Borders() const;
+
+  ScreenMetrics screen_;
+  SDL_Window* window_ = nullptr;
+};
+
+}  // namespace platform
