@@ -66,6 +66,9 @@ SdlBackend::SdlBackend(const std::string& program_name) : screen_(kTwipsPerPixel
   // less memory than SDL's OpenGL-backed window surface.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Only X11: without a display SDL would otherwise fall back to a driver
+  // that shows nothing and polls for events.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) throw RuntimeError(ErrorNumber::Environment, DisplayProblem());
   ExitOnLostConnection(program_name);
   SDL_StopTextInput();
