@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -8,6 +9,25 @@
 namespace platform {
 
 namespace {
+
+// One axis of an unscaled copy, in pixels of the image and of the picture.
+struct Span {
+  int start = 0, source = 0, length = 0;
+};
+
+Span Clip(double start, double length, double source, double twips_per_pixel, int image_length) {
+  double first = std::floor(start / twips_per_pixel);
+  double end = std::floor((start + length) / twips_per_pixel);
+  double from = std::floor(source / twips_per_pixel);
+  if (first < 0) {
+    from -= first;
+    first = 0;
+  }
+  end = std::min(end, static_cast<double>(image_length));
+  // A source start far outside the picture copies nothing either.
+  if (!(end > first) || std::abs(from) > (1 << 28)) return {};
+  return {static_cast<int>(first), static_cast<int>(from), static_cast<int>(end - first)};
+}
 
 int DotsPerInch(double twips_per_pixel) { return static_cast<int>(std::lround(1440.0 / twips_per_pixel)); }
 
@@ -164,14 +184,13 @@ void Form::PaintPicture(const Image& picture, float X1, float Y1, float Width1, 
   if (Width1 != Width2 || Height1 != Height2 || !(Width1 >= 0) || !(Height1 >= 0)) {
     throw RuntimeError(ErrorNumber::InvalidCall, "Invalid procedure call or argument");
   }
-  double tpp_x = Screen.TwipsPerPixelX();
-  double tpp_y = Screen.TwipsPerPixelY();
-  int left = PixelFromTwips(X1, tpp_x);
-  int top = PixelFromTwips(Y1, tpp_y);
-  int right = PixelFromTwips(static_cast<double>(X1) + Width1, tpp_x);
-  int bottom = PixelFromTwips(static_cast<double>(Y1) + Height1, tpp_y);
-  PixelRect from{PixelFromTwips(X2, tpp_x), PixelFromTwips(Y2, tpp_y), right - left, bottom - top};
-  image_.Blit(picture, from, left, top);
+  // Edges are found in double precision and clipped to the image before
+  // they become ints, so far rectangles keep the offset between
+  // destination and source.
+  Span across = Clip(X1, Width1, X2, Screen.TwipsPerPixelX(), image_.width());
+  Span down = Clip(Y1, Height1, Y2, Screen.TwipsPerPixelY(), image_.height());
+  if (across.length <= 0 || down.length <= 0) return;
+  image_.Blit(picture, {across.source, down.source, across.length, down.length}, across.start, down.start);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "headless_backend.h"
 
+#include <algorithm>
+
 #include "pixels.h"
 
 namespace platform {
@@ -10,7 +12,9 @@ HeadlessBackend::HeadlessBackend(HeadlessOptions options)
 void HeadlessBackend::Create(const WindowSpec& spec) {
   spec_ = spec;
   title_ = spec.title;
-  inner_ = spec.inner;
+  // A window comes in whole pixels, like a real one.
+  Resize({static_cast<double>(PixelFromTwips(spec.inner.width, options_.twips_per_pixel_x)),
+          static_cast<double>(PixelFromTwips(spec.inner.height, options_.twips_per_pixel_y))});
 }
 
 void HeadlessBackend::Show() { shown_ = true; }
@@ -25,10 +29,13 @@ TwipSize HeadlessBackend::OuterSize() const {
 void HeadlessBackend::SetOuterSize(TwipSize outer) {
   double tpp_x = options_.twips_per_pixel_x;
   double tpp_y = options_.twips_per_pixel_y;
-  TwipSize asked{(PixelFromTwips(outer.width, tpp_x) - options_.frame_width) * tpp_x,
-                 (PixelFromTwips(outer.height, tpp_y) - options_.frame_height) * tpp_y};
-  if (asked.width < 0) asked.width = 0;
-  if (asked.height < 0) asked.height = 0;
+  Resize({static_cast<double>(PixelFromTwips(outer.width, tpp_x) - options_.frame_width),
+          static_cast<double>(PixelFromTwips(outer.height, tpp_y) - options_.frame_height)});
+}
+
+void HeadlessBackend::Resize(TwipSize pixels) {
+  TwipSize asked{std::max(pixels.width, 0.0) * options_.twips_per_pixel_x,
+                 std::max(pixels.height, 0.0) * options_.twips_per_pixel_y};
   inner_ = options_.give_inner ? options_.give_inner(asked) : asked;
 }
 

@@ -49,6 +49,9 @@ class HeadlessBackend final : public Backend {
   const std::vector<std::string>& fatal_errors() const { return fatal_errors_; }
 
  private:
+  // Gives the inner area of that many whole pixels, or what give_inner says.
+  void Resize(TwipSize pixels);
+
   HeadlessOptions options_;
   ScreenMetrics screen_;
   WindowSpec spec_;

@@ -4,11 +4,10 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cmath>
-#include <list>
 #include <map>
 #include <tuple>
-#include <unordered_map>
 
 namespace platform {
 
@@ -24,48 +23,96 @@ class TtfFont final : public Font {
  public:
   explicit TtfFont(TTF_Font* font) : font_(font) {}
   ~TtfFont() override {
-    for (auto& [key, surface] : rendered_) SDL_FreeSurface(surface);
+    ForgetRendered();
     TTF_CloseFont(font_);
   }
 
-  int TextWidth(std::string_view text) override {
-    if (text.empty()) return 0;
-    int width = 0;
-    if (TTF_SizeUTF8(font_, std::string(text).c_str(), &width, nullptr) != 0) FontFailure(TTF_GetError());
-    return width;
-  }
+  int TextWidth(std::string_view text) override { return Measure(text).advance; }
 
   int LineHeight() const override { return TTF_FontHeight(font_); }
 
   void Draw(Image& target, std::string_view text, int x, int y, Colour colour) override {
     if (text.empty()) return;
-    SDL_Surface* glyphs = Rendered(text, colour);
-    SDL_Rect place{x, y, 0, 0};
-    if (SDL_BlitSurface(glyphs, nullptr, target.surface(), &place) != 0) FontFailure(SDL_GetError());
+    const Rendering& glyphs = Rendered(text, colour);
+    // The rendered image starts at the leftmost ink, which for a glyph
+    // reaching left of its origin lies before the pen's start.
+    SDL_Rect place{x - glyphs.overhang, y, 0, 0};
+    if (SDL_BlitSurface(glyphs.surface, nullptr, target.surface(), &place) != 0) FontFailure(SDL_GetError());
   }
 
  private:
   static constexpr std::size_t kMaxRendered = 256;
 
-  SDL_Surface* Rendered(std::string_view text, Colour colour) {
+  struct Rendering {
+    SDL_Surface* surface;
+    int overhang;
+  };
+
+  const Rendering& Rendered(std::string_view text, Colour colour) {
     auto key = std::make_pair(std::string(text), colour);
     if (auto found = rendered_.find(key); found != rendered_.end()) return found->second;
-    if (rendered_.size() >= kMaxRendered) {
-      for (auto& [unused, surface] : rendered_) SDL_FreeSurface(surface);
-      rendered_.clear();
-    }
+    if (rendered_.size() >= kMaxRendered) ForgetRendered();
     std::uint32_t pixel = PixelOf(colour);
     SDL_Color ink{static_cast<Uint8>(pixel >> 16), static_cast<Uint8>(pixel >> 8), static_cast<Uint8>(pixel), 255};
     // Solid rendering gives a palette image whose background index is the
     // colour key: blitting it copies the glyph pixels and nothing else.
+    int overhang = Measure(text).overhang;
     SDL_Surface* surface = TTF_RenderUTF8_Solid(font_, key.first.c_str(), ink);
     if (!surface) FontFailure(TTF_GetError());
-    rendered_.emplace(std::move(key), surface);
-    return surface;
+    return rendered_.emplace(std::move(key), Rendering{surface, overhang}).first->second;
+  }
+
+  void ForgetRendered() {
+    for (auto& [key, rendering] : rendered_) SDL_FreeSurface(rendering.surface);
+    rendered_.clear();
+  }
+
+  struct Extent {
+    int advance = 0;   // where the pen ends: the text's width
+    int overhang = 0;  // how far ink reaches left of the pen's start
+  };
+
+  // Widths are the glyphs' advances, as a fixed-pitch face promises, not
+  // their ink, which may stick out on either side.
+  Extent Measure(std::string_view text) {
+    Extent extent;
+    Uint32 previous = 0;
+    for (std::size_t at = 0; at < text.size();) {
+      Uint32 code = NextCodePoint(text, at);
+      int min_x = 0, advance = 0;
+      if (TTF_GlyphMetrics32(font_, code, &min_x, nullptr, nullptr, nullptr, &advance) != 0) FontFailure(TTF_GetError());
+      if (previous) extent.advance += TTF_GetFontKerningSizeGlyphs32(font_, previous, code);
+      extent.overhang = std::max(extent.overhang, -(extent.advance + min_x));
+      extent.advance += advance;
+      previous = code;
+    }
+    return extent;
+  }
+
+  // Decodes one UTF-8 sequence; a malformed byte stands for itself as
+  // U+FFFD so that no text can fail to print.
+  static Uint32 NextCodePoint(std::string_view text, std::size_t& at) {
+    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(at);
+    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || at + length > text.size()) {
+      ++at;
+      return lead < 0x80 ? lead : 0xFFFD;
+    }
+    Uint32 code = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+      if ((byte(at + i) & 0xC0) != 0x80) {
+        ++at;
+        return 0xFFFD;
+      }
+      code = code << 6 | (byte(at + i) & 0x3F);
+    }
+    at += length;
+    return code;
   }
 
   TTF_Font* font_;
-  std::map<std::pair<std::string, Colour>, SDL_Surface*> rendered_;
+  std::map<std::pair<std::string, Colour>, Rendering> rendered_;
 };
 
 struct Library {
@@ -90,6 +137,7 @@ Library& Fonts() {
 }  // namespace
 
 FontFile FindFontFile(const std::string& name, bool bold) {
+  Fonts();  // fontconfig is set up, and released at exit, by the library
   FcPattern* pattern = FcPatternCreate();
   FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
   FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
