@@ -71,7 +71,7 @@ void TimeKeyPressToScreen(benchmark::State& state) {
   platform::SdlBackend backend("quillmoor_bench_present");
   frmMain form(backend);
   form.Load();
-  backend.Present(form.PersistentImage());
+  backend.Present();
   BareWindow bare;
   if (!bare.window()) return state.SkipWithError(SDL_GetError());
   SDL_Window* game = OtherWindow(bare.window());
@@ -87,7 +87,7 @@ void TimeKeyPressToScreen(benchmark::State& state) {
       state, [] { SDL_PumpEvents(); },
       [&] {
         bench::PressKey(form, bench::kNoMoveKey);
-        backend.Present(form.PersistentImage());
+        backend.Present();
       },
       [&] { presented = bare.Present(form.PersistentImage()) && presented; });
   if (!presented) state.SkipWithError("the bare window could not present the frame");

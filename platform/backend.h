@@ -20,8 +20,8 @@ struct TwipSize {
 struct WindowSpec {
   std::string title;
   TwipSize inner;  // the size the window is first shown at
+  Colour fill = 0;  // the persistent image's colour before anything is drawn
   bool resizable = false;
-  bool maximisable = false;
   bool centred = true;
   std::span<const unsigned char> icon;  // an ICO file, or empty
 };
@@ -48,8 +48,14 @@ class Backend {
   virtual TwipSize OuterSize() const = 0;
   virtual TwipSize InnerSize() const = 0;
   // Resizes at once, keeping the frame; InnerSize then says what was given.
-  virtual void SetOuterSize(TwipSize outer) = 0;
-  virtual void Present(const Image& image) = 0;
+  // The persistent image follows: what fits of the drawing stays, and new
+  // area gets `fill`.
+  virtual void SetOuterSize(TwipSize outer, Colour fill) = 0;
+  // The persistent image, one pixel per pixel of the inner area: every
+  // drawing goes here, and the window repaints from it.
+  virtual Image& Canvas() = 0;
+  // Puts the persistent image on the screen.
+  virtual void Present() = 0;
   // Blocks until the next event.
   virtual Event WaitEvent() = 0;
   // The next event if one is pending.

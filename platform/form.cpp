@@ -34,8 +34,8 @@ int DotsPerInch(double twips_per_pixel) { return static_cast<int>(std::lround(14
 WindowSpec SpecOf(const FormDesign& design) {
   return WindowSpec{.title = design.Caption,
                     .inner = {design.ClientWidth, design.ClientHeight},
+                    .fill = design.BackColor,
                     .resizable = design.BorderStyle == 2,
-                    .maximisable = design.MaxButton,
                     .centred = design.StartUpPosition == 2,
                     .icon = design.Icon};
 }
@@ -45,13 +45,11 @@ WindowSpec SpecOf(const FormDesign& design) {
 Form::Form(Backend& backend, const FormDesign& design)
     : Screen(backend.Screen()),
       backend_(backend),
-      image_(0, 0),
       caption_(design.Caption),
       back_colour_(design.BackColor),
       fore_colour_(design.ForeColor),
       font_(design.Font) {
   backend_.Create(SpecOf(design));
-  FitImageToInnerArea();
 }
 
 void Form::KeyDown(std::int16_t&, std::int16_t&) {}
@@ -100,20 +98,12 @@ float Form::ScaleHeight() const {
 
 void Form::Width(float outer_width) {
   Trace("Width=", outer_width);
-  backend_.SetOuterSize({outer_width, backend_.OuterSize().height});
-  FitImageToInnerArea();
+  backend_.SetOuterSize({outer_width, backend_.OuterSize().height}, back_colour_);
 }
 
 void Form::Height(float outer_height) {
   Trace("Height=", outer_height);
-  backend_.SetOuterSize({backend_.OuterSize().width, outer_height});
-  FitImageToInnerArea();
-}
-
-void Form::FitImageToInnerArea() {
-  TwipSize inner = backend_.InnerSize();
-  image_.Resize(PixelFromTwips(inner.width, Screen.TwipsPerPixelX()),
-                PixelFromTwips(inner.height, Screen.TwipsPerPixelY()), back_colour_);
+  backend_.SetOuterSize({backend_.OuterSize().width, outer_height}, back_colour_);
 }
 
 void Form::CurrentX(float x) {
@@ -148,7 +138,7 @@ Font& Form::CurrentFont() {
 void Form::Print(std::string_view text) {
   Trace("Print ", text);
   Font& font = CurrentFont();
-  font.Draw(image_, text, PixelFromTwips(current_x_, Screen.TwipsPerPixelX()),
+  font.Draw(backend_.Canvas(), text, PixelFromTwips(current_x_, Screen.TwipsPerPixelX()),
             PixelFromTwips(current_y_, Screen.TwipsPerPixelY()), fore_colour_);
   current_x_ = 0;
   current_y_ = static_cast<float>(current_y_ + static_cast<double>(font.LineHeight()) * Screen.TwipsPerPixelY());
@@ -166,14 +156,14 @@ float Form::TextHeight(std::string_view text) {
 
 void Form::Cls() {
   Trace("Cls");
-  image_.Fill(back_colour_);
+  backend_.Canvas().Fill(back_colour_);
   current_x_ = 0;
   current_y_ = 0;
 }
 
 void Form::PaintPicture(const Image& picture, float X1, float Y1) {
   Trace("PaintPicture ", picture.width(), "x", picture.height(), " ", X1, ",", Y1);
-  image_.Blit(picture, PixelFromTwips(X1, Screen.TwipsPerPixelX()), PixelFromTwips(Y1, Screen.TwipsPerPixelY()));
+  backend_.Canvas().Blit(picture, PixelFromTwips(X1, Screen.TwipsPerPixelX()), PixelFromTwips(Y1, Screen.TwipsPerPixelY()));
 }
 
 void Form::PaintPicture(const Image& picture, float X1, float Y1, float Width1, float Height1, float X2, float Y2,
@@ -187,10 +177,11 @@ void Form::PaintPicture(const Image& picture, float X1, float Y1, float Width1, 
   // Edges are found in double precision and clipped to the image before
   // they become ints, so far rectangles keep the offset between
   // destination and source.
-  Span across = Clip(X1, Width1, X2, Screen.TwipsPerPixelX(), image_.width());
-  Span down = Clip(Y1, Height1, Y2, Screen.TwipsPerPixelY(), image_.height());
+  Image& canvas = backend_.Canvas();
+  Span across = Clip(X1, Width1, X2, Screen.TwipsPerPixelX(), canvas.width());
+  Span down = Clip(Y1, Height1, Y2, Screen.TwipsPerPixelY(), canvas.height());
   if (across.length <= 0 || down.length <= 0) return;
-  image_.Blit(picture, {across.source, down.source, across.length, down.length}, across.start, down.start);
+  canvas.Blit(picture, {across.source, down.source, across.length, down.length}, across.start, down.start);
 }
 
 }  // namespace platform

@@ -88,7 +88,7 @@ class Form {
   const ScreenMetrics& Screen;
 
   // For the platform and its tests.
-  const Image& PersistentImage() const { return image_; }
+  const Image& PersistentImage() const { return backend_.Canvas(); }
   // Every service called on the form is appended to `trace`, in order.
   void SetTrace(std::vector<std::string>* trace) { trace_ = trace; }
 
@@ -102,11 +102,9 @@ class Form {
   static std::string TraceText(std::string_view text) { return std::string(text); }
   static std::string TraceText(float value) { return StrR4(value); }
   static std::string TraceText(int value) { return std::to_string(value); }
-  void FitImageToInnerArea();
   Font& CurrentFont();
 
   Backend& backend_;
-  Image image_;
   std::string caption_;
   Colour back_colour_;
   Colour fore_colour_;

@@ -14,7 +14,8 @@ void HeadlessBackend::Create(const WindowSpec& spec) {
   title_ = spec.title;
   // A window comes in whole pixels, like a real one.
   Resize({static_cast<double>(PixelFromTwips(spec.inner.width, options_.twips_per_pixel_x)),
-          static_cast<double>(PixelFromTwips(spec.inner.height, options_.twips_per_pixel_y))});
+          static_cast<double>(PixelFromTwips(spec.inner.height, options_.twips_per_pixel_y))},
+         spec.fill);
 }
 
 void HeadlessBackend::Show() { shown_ = true; }
@@ -26,20 +27,21 @@ TwipSize HeadlessBackend::OuterSize() const {
           inner_.height + options_.frame_height * options_.twips_per_pixel_y};
 }
 
-void HeadlessBackend::SetOuterSize(TwipSize outer) {
+void HeadlessBackend::SetOuterSize(TwipSize outer, Colour fill) {
   double tpp_x = options_.twips_per_pixel_x;
   double tpp_y = options_.twips_per_pixel_y;
   Resize({static_cast<double>(PixelFromTwips(outer.width, tpp_x) - options_.frame_width),
-          static_cast<double>(PixelFromTwips(outer.height, tpp_y) - options_.frame_height)});
+          static_cast<double>(PixelFromTwips(outer.height, tpp_y) - options_.frame_height)},
+         fill);
 }
 
-void HeadlessBackend::Resize(TwipSize pixels) {
+void HeadlessBackend::Resize(TwipSize pixels, Colour fill) {
   TwipSize asked{std::max(pixels.width, 0.0) * options_.twips_per_pixel_x,
                  std::max(pixels.height, 0.0) * options_.twips_per_pixel_y};
   inner_ = options_.give_inner ? options_.give_inner(asked) : asked;
+  canvas_.Resize(PixelFromTwips(inner_.width, options_.twips_per_pixel_x),
+                 PixelFromTwips(inner_.height, options_.twips_per_pixel_y), fill);
 }
-
-void HeadlessBackend::Present(const Image&) { ++presents_; }
 
 Event HeadlessBackend::WaitEvent() {
   Event event;

@@ -33,8 +33,9 @@ class HeadlessBackend final : public Backend {
   void SetTitle(const std::string& title) override;
   TwipSize OuterSize() const override;
   TwipSize InnerSize() const override { return inner_; }
-  void SetOuterSize(TwipSize outer) override;
-  void Present(const Image& image) override;
+  void SetOuterSize(TwipSize outer, Colour fill) override;
+  Image& Canvas() override { return canvas_; }
+  void Present() override { ++presents_; }
   // An empty queue reads as the window being closed, so a loop under test
   // always ends.
   Event WaitEvent() override;
@@ -49,14 +50,16 @@ class HeadlessBackend final : public Backend {
   const std::vector<std::string>& fatal_errors() const { return fatal_errors_; }
 
  private:
-  // Gives the inner area of that many whole pixels, or what give_inner says.
-  void Resize(TwipSize pixels);
+  // Gives the inner area of that many whole pixels, or what give_inner says,
+  // and fits the persistent image to it.
+  void Resize(TwipSize pixels, Colour fill);
 
   HeadlessOptions options_;
   ScreenMetrics screen_;
   WindowSpec spec_;
   std::string title_;
   TwipSize inner_;
+  Image canvas_{0, 0};
   bool shown_ = false;
   int presents_ = 0;
   std::deque<Event> events_;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -27,22 +28,34 @@ std::uint32_t PixelOf(Colour colour) {
 Image::Image(int width, int height)
     : surface_(Check(SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 0), std::max(height, 0), 32, kFormat))) {}
 
-Image::Image(SDL_Surface* surface) {
-  if (surface->format->format == kFormat) {
-    surface_ = surface;
-    return;
+Image Image::FromBgr24(const std::uint8_t* pixels, int pitch, int width, int height) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    const std::uint8_t* in = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    std::uint32_t* out = image.MutableRow(y);
+    for (int x = 0; x < width; ++x, in += 3) out[x] = std::uint32_t{in[2]} << 16 | std::uint32_t{in[1]} << 8 | in[0];
   }
-  surface_ = SDL_ConvertSurfaceFormat(surface, kFormat, 0);
-  SDL_FreeSurface(surface);
-  Check(surface_);
+  return image;
 }
 
-Image::~Image() { SDL_FreeSurface(surface_); }
+Image Image::View(SDL_Surface* surface) {
+  Image view(0, 0);
+  SDL_FreeSurface(view.surface_);
+  view.surface_ = surface;
+  view.owned_ = false;
+  return view;
+}
 
-Image::Image(Image&& other) noexcept : surface_(std::exchange(other.surface_, nullptr)) {}
+Image::~Image() {
+  if (owned_) SDL_FreeSurface(surface_);
+}
+
+Image::Image(Image&& other) noexcept
+    : surface_(std::exchange(other.surface_, nullptr)), owned_(std::exchange(other.owned_, true)) {}
 
 Image& Image::operator=(Image&& other) noexcept {
   std::swap(surface_, other.surface_);
+  std::swap(owned_, other.owned_);
   return *this;
 }
 
@@ -55,16 +68,38 @@ const std::uint32_t* Image::Row(int y) const {
 
 std::uint32_t Image::Pixel(int x, int y) const { return Row(y)[x] & 0xFFFFFF; }
 
-void Image::Fill(Colour colour) { SDL_FillRect(surface_, nullptr, PixelOf(colour)); }
+std::uint32_t* Image::MutableRow(int y) {
+  return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) + y * surface_->pitch);
+}
 
+// Plain row stores: SDL's fill streams past the cache, which makes the
+// copies that always follow a clear slower than the clear itself.
+void Image::Fill(Colour colour) {
+  std::uint32_t pixel = PixelOf(colour);
+  for (int y = 0; y < height(); ++y) std::fill_n(MutableRow(y), width(), pixel);
+}
+
+// Both images have one pixel format, so a blit is a clipped copy of rows;
+// SDL's generic copy falls back to small moves for rows of this pitch.
 void Image::Blit(const Image& source, PixelRect from, int x, int y) {
+  // Clip the source to its image, moving the target with it, then the
+  // target to this image, moving the source with it. Positions are ints
+  // within a few hundred million, so none of the sums can overflow.
+  auto clip = [](int& start, int& length, int& other, int limit) {
+    if (start < 0) {
+      length += start;
+      other -= start;
+      start = 0;
+    }
+    length = std::min(length, limit - start);
+  };
+  clip(from.x, from.width, x, source.width());
+  clip(from.y, from.height, y, source.height());
+  clip(x, from.width, from.x, width());
+  clip(y, from.height, from.y, height());
   if (from.width <= 0 || from.height <= 0) return;
-  SDL_Rect source_rect{from.x, from.y, from.width, from.height};
-  SDL_Rect target_rect{x, y, 0, 0};
-  // SDL clips the source to its surface and moves the target with it, so a
-  // rectangle reaching past the picture's edge still lands in the right place.
-  if (SDL_BlitSurface(source.surface_, &source_rect, surface_, &target_rect) != 0) {
-    throw RuntimeError(ErrorNumber::InvalidCall, std::string("Invalid procedure call or argument: ") + SDL_GetError());
+  for (int row = 0; row < from.height; ++row) {
+    std::memcpy(MutableRow(y + row) + x, source.Row(from.y + row) + from.x, from.width * sizeof(std::uint32_t));
   }
 }
 

@@ -22,8 +22,11 @@ struct PixelRect {
 class Image {
  public:
   Image(int width, int height);
-  // Takes ownership of a surface, converting it to the image format.
-  explicit Image(SDL_Surface* surface);
+  // An image drawn straight into a surface someone else owns, such as a
+  // window's framebuffer; the surface must be XRGB8888 and outlive it.
+  static Image View(SDL_Surface* surface);
+  // Copies rows of 3-byte pixels, blue first, as a 24-bit bitmap holds them.
+  static Image FromBgr24(const std::uint8_t* pixels, int pitch, int width, int height);
   ~Image();
   Image(Image&& other) noexcept;
   Image& operator=(Image&& other) noexcept;
@@ -32,7 +35,7 @@ class Image {
 
   int width() const;
   int height() const;
-  // 0xRRGGBB.
+  // 0xRRGGBB; x and y must lie inside the image.
   std::uint32_t Pixel(int x, int y) const;
   const std::uint32_t* Row(int y) const;
 
@@ -48,7 +51,10 @@ class Image {
   SDL_Surface* surface() const { return surface_; }
 
  private:
+  std::uint32_t* MutableRow(int y);
+
   SDL_Surface* surface_ = nullptr;
+  bool owned_ = true;
 };
 
 // The pixel form of a colour.

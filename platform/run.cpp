@@ -38,13 +38,13 @@ Outcome Dispatch(Form& form, const Event& event) {
 // Handles every pending event before presenting once, so a burst of key
 // presses costs one present; blocks in WaitEvent when nothing is pending.
 void EventLoop(Form& form, Backend& backend) {
-  backend.Present(form.PersistentImage());
+  backend.Present();
   for (;;) {
     Event event = backend.WaitEvent();
     do {
       if (Dispatch(form, event) == Outcome::Stop) return;
     } while (backend.PollEvent(event));
-    backend.Present(form.PersistentImage());
+    backend.Present();
   }
 }
 

@@ -28,37 +28,6 @@ std::string DisplayProblem() {
   return std::string("cannot open the window: cannot connect to display \"") + display + "\"";
 }
 
-bool ToEvent(const SDL_Event& sdl, Event& event) {
-  switch (sdl.type) {
-    case SDL_KEYDOWN:  // auto-repeats included: each one is a press
-      event = Event{.kind = Event::Kind::KeyDown, .key_code = KeyCodeOf(sdl.key.keysym),
-                    .shift = ShiftOf(sdl.key.keysym.mod)};
-      return true;
-    case SDL_MOUSEBUTTONDOWN:
-      event = Event{.kind = Event::Kind::MouseDown, .button = ButtonOf(sdl.button.button),
-                    .shift = ShiftOf(static_cast<std::uint16_t>(SDL_GetModState())),
-                    .x = static_cast<float>(sdl.button.x * kTwipsPerPixel),
-                    .y = static_cast<float>(sdl.button.y * kTwipsPerPixel)};
-      return true;
-    case SDL_WINDOWEVENT:
-      if (sdl.window.event == SDL_WINDOWEVENT_CLOSE) {
-        event = Event{.kind = Event::Kind::Close};
-        return true;
-      }
-      if (sdl.window.event == SDL_WINDOWEVENT_EXPOSED || sdl.window.event == SDL_WINDOWEVENT_SHOWN ||
-          sdl.window.event == SDL_WINDOWEVENT_RESTORED) {
-        event = Event{.kind = Event::Kind::Expose};
-        return true;
-      }
-      return false;
-    case SDL_QUIT:
-      event = Event{.kind = Event::Kind::Close};
-      return true;
-    default:
-      return false;
-  }
-}
-
 }  // namespace
 
 SdlBackend::SdlBackend(const std::string& program_name) : screen_(kTwipsPerPixel, kTwipsPerPixel) {
@@ -75,11 +44,52 @@ SdlBackend::SdlBackend(const std::string& program_name) : screen_(kTwipsPerPixel
 }
 
 SdlBackend::~SdlBackend() {
+  canvas_.reset();  // it may be a view of the window's framebuffer
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
+bool SdlBackend::Translate(const SDL_Event& sdl, Event& event) {
+  switch (sdl.type) {
+    case SDL_KEYDOWN:  // auto-repeats included: each one is a press
+      event = Event{.kind = Event::Kind::KeyDown, .key_code = KeyCodeOf(sdl.key.keysym),
+                    .shift = ShiftOf(sdl.key.keysym.mod)};
+      return true;
+    case SDL_MOUSEBUTTONDOWN:
+      event = Event{.kind = Event::Kind::MouseDown, .button = ButtonOf(sdl.button.button),
+                    .shift = ShiftOf(static_cast<std::uint16_t>(SDL_GetModState())),
+                    .x = static_cast<float>(sdl.button.x * kTwipsPerPixel),
+                    .y = static_cast<float>(sdl.button.y * kTwipsPerPixel)};
+      return true;
+    case SDL_WINDOWEVENT:
+      switch (sdl.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          event = Event{.kind = Event::Kind::Close};
+          return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // A window manager may override the fixed size; the drawing is
+          // kept and the inner size reports the new one.
+          FitCanvas();
+          event = Event{.kind = Event::Kind::Expose};
+          return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+          event = Event{.kind = Event::Kind::Expose};
+          return true;
+        default:
+          return false;
+      }
+    case SDL_QUIT:
+      event = Event{.kind = Event::Kind::Close};
+      return true;
+    default:
+      return false;
+  }
+}
+
 void SdlBackend::Create(const WindowSpec& spec) {
+  fill_ = spec.fill;
   Uint32 flags = SDL_WINDOW_HIDDEN | (spec.resizable ? SDL_WINDOW_RESIZABLE : 0);
   int position = spec.centred ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
   window_ = SDL_CreateWindow(spec.title.c_str(), position, position,
@@ -120,20 +130,60 @@ TwipSize SdlBackend::OuterSize() const {
           inner.height + (frame.top + frame.bottom) * kTwipsPerPixel};
 }
 
-void SdlBackend::SetOuterSize(TwipSize outer) {
+void SdlBackend::SetOuterSize(TwipSize outer, Colour fill) {
   Frame frame = Borders();
   int width = PixelFromTwips(outer.width, kTwipsPerPixel) - frame.left - frame.right;
   int height = PixelFromTwips(outer.height, kTwipsPerPixel) - frame.top - frame.bottom;
+  fill_ = fill;
   SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height));
+  FitCanvas();
 }
 
-void SdlBackend::Present(const Image& image) {
-  SDL_Surface* surface = SDL_GetWindowSurface(window_);
-  if (!surface) Fail("cannot draw into the window");
-  SDL_Rect place{0, 0, 0, 0};
-  if (SDL_BlitSurface(image.surface(), nullptr, surface, &place) != 0 || SDL_UpdateWindowSurface(window_) != 0) {
-    Fail("cannot draw into the window");
+void SdlBackend::FitCanvas() {
+  if (!canvas_) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (width == canvas_->width() && height == canvas_->height()) return;
+  // The framebuffer of the old size stays alive until the next
+  // SDL_GetWindowSurface, so the drawing can still be copied out of it.
+  canvas_->Resize(width, height, fill_);
+  attached_ = nullptr;
+}
+
+Image& SdlBackend::Canvas() {
+  if (!canvas_) {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    canvas_.emplace(width, height);
+    canvas_->Fill(fill_);
   }
+  return *canvas_;
+}
+
+void SdlBackend::Present() {
+  if (attached_ && SDL_UpdateWindowSurface(window_) == 0) return;
+  // SDL refuses a framebuffer it has marked stale (the window's size
+  // changed), and frees it when asked for the new one: move the drawing
+  // into an image of our own first.
+  if (attached_) {
+    canvas_ = canvas_->Clone();
+    attached_ = nullptr;
+  }
+  Image& canvas = Canvas();
+  SDL_Surface* framebuffer = SDL_GetWindowSurface(window_);
+  if (!framebuffer) Fail("cannot draw into the window");
+  bool same_pixels = framebuffer->format->format == SDL_PIXELFORMAT_XRGB8888 &&
+                     framebuffer->w == canvas.width() && framebuffer->h == canvas.height();
+  if (same_pixels) {
+    Image view = Image::View(framebuffer);
+    view.Blit(canvas, 0, 0);
+    canvas_ = std::move(view);
+    attached_ = framebuffer;
+  } else {
+    SDL_Rect place{0, 0, 0, 0};
+    if (SDL_BlitSurface(canvas.surface(), nullptr, framebuffer, &place) != 0) Fail("cannot draw into the window");
+  }
+  if (SDL_UpdateWindowSurface(window_) != 0) Fail("cannot draw into the window");
 }
 
 Event SdlBackend::WaitEvent() {
@@ -141,14 +191,14 @@ Event SdlBackend::WaitEvent() {
     SDL_Event sdl;
     if (!SDL_WaitEvent(&sdl)) Fail("lost the window's events");
     Event event;
-    if (ToEvent(sdl, event)) return event;
+    if (Translate(sdl, event)) return event;
   }
 }
 
 bool SdlBackend::PollEvent(Event& event) {
   SDL_Event sdl;
   while (SDL_PollEvent(&sdl)) {
-    if (ToEvent(sdl, event)) return true;
+    if (Translate(sdl, event)) return true;
   }
   return false;
 }

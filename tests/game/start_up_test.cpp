@@ -111,7 +111,6 @@ TEST(Design, WindowAsDesigned) {
   EXPECT_EQ(spec.inner.width, 6765);
   EXPECT_EQ(spec.inner.height, 5250);
   EXPECT_FALSE(spec.resizable);
-  EXPECT_FALSE(spec.maximisable);
   EXPECT_TRUE(spec.centred);
   EXPECT_FALSE(spec.icon.empty());
   EXPECT_EQ(game.form.BackColor(), platform::RGB(255, 255, 255));

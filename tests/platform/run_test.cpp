@@ -86,8 +86,9 @@ class OneAtATime final : public platform::Backend {
   void SetTitle(const std::string& title) override { window_.SetTitle(title); }
   platform::TwipSize OuterSize() const override { return window_.OuterSize(); }
   platform::TwipSize InnerSize() const override { return window_.InnerSize(); }
-  void SetOuterSize(platform::TwipSize outer) override { window_.SetOuterSize(outer); }
-  void Present(const platform::Image& image) override { window_.Present(image); }
+  void SetOuterSize(platform::TwipSize outer, platform::Colour fill) override { window_.SetOuterSize(outer, fill); }
+  platform::Image& Canvas() override { return window_.Canvas(); }
+  void Present() override { window_.Present(); }
   platform::Event WaitEvent() override { return window_.WaitEvent(); }
   bool PollEvent(platform::Event&) override { return false; }
   void ShowFatalError(const std::string& title, const std::string& text) override {
