@@ -8,10 +8,10 @@
 #include "picture.h"
 #include "runtime.h"
 
-using platform::Boolean;
-
 class frmMain final : public platform::Form {
  public:
+  using Boolean = platform::Boolean;
+
   explicit frmMain(platform::Backend& backend);
 
   void Load() override;

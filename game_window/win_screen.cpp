@@ -28,6 +28,7 @@ void frmMain::DrawTileGrid() {
     std::int16_t row_end = FpI2(ScaleHeight());
     std::int16_t row_step = FpI2(ScaleHeight() / 8.0);
     for (std::int16_t row = 0; PassRuns(row, row_end, row_step);) {
+      // Each size is read where it is used, in this order, and never kept.
       const platform::Image& map = picBackground.Picture();
       float width_1 = ScaleWidth();
       float height_1 = ScaleHeight();

@@ -10,7 +10,7 @@
 
 struct ZoneRow {
   const char* caption;
-  Boolean frmMain::*flag;
+  frmMain::Boolean frmMain::*flag;
   std::int32_t x_low, x_high;
   std::int32_t y_low, y_high;
   float caption_x, caption_y;

@@ -11,11 +11,11 @@ namespace platform {
 namespace {
 
 // One axis of an unscaled copy, in pixels of the image and of the picture.
-struct Span {
+struct AxisCopy {
   int start = 0, source = 0, length = 0;
 };
 
-Span Clip(double start, double length, double source, double twips_per_pixel, int image_length) {
+AxisCopy Clip(double start, double length, double source, double twips_per_pixel, int image_length) {
   double first = std::floor(start / twips_per_pixel);
   double end = std::floor((start + length) / twips_per_pixel);
   double from = std::floor(source / twips_per_pixel);
@@ -25,13 +25,16 @@ Span Clip(double start, double length, double source, double twips_per_pixel, in
   }
   end = std::min(end, static_cast<double>(image_length));
   // A source start far outside the picture copies nothing either.
-  if (!(end > first) || std::abs(from) > (1 << 28)) return {};
+  if (!(end > first) || !(std::abs(from) <= (1 << 28))) return {};
   return {static_cast<int>(first), static_cast<int>(from), static_cast<int>(end - first)};
 }
 
 int DotsPerInch(double twips_per_pixel) { return static_cast<int>(std::lround(1440.0 / twips_per_pixel)); }
 
 WindowSpec SpecOf(const FormDesign& design) {
+  bool offered = design.AutoRedraw && (design.BorderStyle == 1 || design.BorderStyle == 2) &&
+                 !(design.BorderStyle == 1 && design.MaxButton);
+  if (!offered) throw RuntimeError(ErrorNumber::InvalidCall, "Invalid procedure call or argument: form design");
   return WindowSpec{.title = design.Caption,
                     .inner = {design.ClientWidth, design.ClientHeight},
                     .fill = design.BackColor,
@@ -132,7 +135,7 @@ void Form::FontBold(Boolean bold) {
 }
 
 Font& Form::CurrentFont() {
-  return OpenFont(font_, DotsPerInch(Screen.TwipsPerPixelX()), DotsPerInch(Screen.TwipsPerPixelY()));
+  return platform::OpenFont(font_, DotsPerInch(Screen.TwipsPerPixelX()), DotsPerInch(Screen.TwipsPerPixelY()));
 }
 
 void Form::Print(std::string_view text) {
@@ -178,8 +181,8 @@ void Form::PaintPicture(const Image& picture, float X1, float Y1, float Width1, 
   // they become ints, so far rectangles keep the offset between
   // destination and source.
   Image& canvas = backend_.Canvas();
-  Span across = Clip(X1, Width1, X2, Screen.TwipsPerPixelX(), canvas.width());
-  Span down = Clip(Y1, Height1, Y2, Screen.TwipsPerPixelY(), canvas.height());
+  AxisCopy across = Clip(X1, Width1, X2, Screen.TwipsPerPixelX(), canvas.width());
+  AxisCopy down = Clip(Y1, Height1, Y2, Screen.TwipsPerPixelY(), canvas.height());
   if (across.length <= 0 || down.length <= 0) return;
   canvas.Blit(picture, {across.source, down.source, across.length, down.length}, across.start, down.start);
 }

@@ -18,6 +18,10 @@
 
 namespace platform {
 
+// A form's design values. A form here holds no controls, so it sees every
+// key whatever KeyPreview says; and it always draws into a persistent image,
+// so AutoRedraw must be true. A fixed border (1) gives the window no
+// maximise button, so MaxButton must be false with it.
 struct FormDesign {
   std::string Caption;
   Colour BackColor = 0xFFFFFF;
@@ -25,7 +29,7 @@ struct FormDesign {
   int BorderStyle = 1;  // 1: fixed single, 2: sizable
   bool MaxButton = false;
   bool KeyPreview = false;
-  int StartUpPosition = 2;  // 2: centred on the screen
+  int StartUpPosition = 2;  // 2: centred on the screen, otherwise where the window system puts it
   bool AutoRedraw = true;
   float ClientWidth = 0;  // inner area, twips
   float ClientHeight = 0;
@@ -76,6 +80,9 @@ class Form {
   void Print(std::string_view text);
   float TextWidth(std::string_view text);
   float TextHeight(std::string_view text);
+
+  // Opens the current font now rather than at the first text.
+  void OpenFont() { CurrentFont(); }
 
   void Cls();
   // The whole picture at its own size.

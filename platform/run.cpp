@@ -39,6 +39,9 @@ Outcome Dispatch(Form& form, const Event& event) {
 // presses costs one present; blocks in WaitEvent when nothing is pending.
 void EventLoop(Form& form, Backend& backend) {
   backend.Present();
+  // Once the first frame shows: a missing face is then reported at start,
+  // not at the first text, without holding up the window.
+  form.OpenFont();
   for (;;) {
     Event event = backend.WaitEvent();
     do {
@@ -68,13 +71,15 @@ int Guarded(const Project& project, Backend* backend, Body body) {
     Report(project, RuntimeError(ErrorNumber::OutOfMemory, "Out of memory").what(), backend);
   } catch (const std::exception& error) {
     Report(project, error.what(), backend);
+  } catch (...) {
+    Report(project, "unexpected failure", backend);
   }
   return 1;
 }
 
 }  // namespace
 
-int Run(const Project& project, Form& form, Backend& backend) {
+int RunOn(const Project& project, Form& form, Backend& backend) {
   return Guarded(project, &backend, [&] {
     form.Load();
     EventLoop(form, backend);
@@ -88,7 +93,7 @@ int Run(const Project& project) {
   std::unique_ptr<Form> form;
   status = Guarded(project, backend.get(), [&] { form = project.startup_form(*backend); });
   if (!form) return status;
-  return Run(project, *form, *backend);
+  return RunOn(project, *form, *backend);
 }
 
 }  // namespace platform

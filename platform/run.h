@@ -23,7 +23,7 @@ struct Project {
 int Run(const Project& project);
 
 // Runs `form`'s Load and event loop on `backend`; the same outcome as Run.
-int Run(const Project& project, Form& form, Backend& backend);
+int RunOn(const Project& project, Form& form, Backend& backend);
 
 template <typename StartupForm>
 int Run(std::string name) {

@@ -38,8 +38,11 @@ SdlBackend::SdlBackend(const std::string& program_name) : screen_(kTwipsPerPixel
   // Only X11: without a display SDL would otherwise fall back to a driver
   // that shows nothing and polls for events.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw RuntimeError(ErrorNumber::Environment, DisplayProblem());
-  ExitOnLostConnection(program_name);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    SDL_Quit();
+    throw RuntimeError(ErrorNumber::Environment, DisplayProblem());
+  }
+  ExitOnXFailure(program_name);
   SDL_StopTextInput();
 }
 

@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
+
+#include "font_lookup.h"
+#include "utf8.h"
 
 namespace platform {
 
@@ -89,43 +91,19 @@ class TtfFont final : public Font {
     return extent;
   }
 
-  // Decodes one UTF-8 sequence; a malformed byte stands for itself as
-  // U+FFFD so that no text can fail to print.
-  static Uint32 NextCodePoint(std::string_view text, std::size_t& at) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(at);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || at + length > text.size()) {
-      ++at;
-      return lead < 0x80 ? lead : 0xFFFD;
-    }
-    Uint32 code = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-      if ((byte(at + i) & 0xC0) != 0x80) {
-        ++at;
-        return 0xFFFD;
-      }
-      code = code << 6 | (byte(at + i) & 0x3F);
-    }
-    at += length;
-    return code;
-  }
-
   TTF_Font* font_;
   std::map<std::pair<std::string, Colour>, Rendering> rendered_;
 };
 
 struct Library {
   Library() {
-    if (!FcInit()) FontFailure("cannot start fontconfig");
     if (TTF_Init() != 0) FontFailure(std::string("cannot start the font renderer: ") + TTF_GetError());
   }
   ~Library() {
     fonts.clear();
     TTF_Quit();
-    FcFini();
   }
-  std::map<std::tuple<std::string, float, bool, int, int>, std::unique_ptr<Font>> fonts;
+  std::map<std::tuple<std::string, double, bool, int, int>, std::unique_ptr<Font>> fonts;
   std::map<std::pair<std::string, bool>, FontFile> files;
 };
 
@@ -136,42 +114,18 @@ Library& Fonts() {
 
 }  // namespace
 
-FontFile FindFontFile(const std::string& name, bool bold) {
-  Fonts();  // fontconfig is set up, and released at exit, by the library
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(name.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-  FcPatternDestroy(pattern);
-  FontFile file;
-  FcChar8* path = nullptr;
-  int weight = FC_WEIGHT_REGULAR;
-  if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-    file.path = reinterpret_cast<char*>(path);
-    FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
-  }
-  if (match) FcPatternDestroy(match);
-  file.embolden = bold && weight < FC_WEIGHT_BOLD;
-  if (file.path.empty()) FontFailure("no usable font for \"" + name + "\"" + (bold ? " bold" : "") + ": fontconfig found none");
-  return file;
-}
-
 Font& OpenFont(const FontSpec& spec, int dpi_x, int dpi_y) {
+  // SDL_ttf takes whole points; the sizes the game asks for are whole.
+  double points = std::nearbyint(spec.size);
+  if (!(points >= 1 && points <= 2048)) throw RuntimeError(ErrorNumber::InvalidCall, "Invalid procedure call or argument");
   Library& library = Fonts();
-  auto key = std::make_tuple(spec.name, spec.size, spec.bold, dpi_x, dpi_y);
+  auto key = std::make_tuple(spec.name, points, spec.bold, dpi_x, dpi_y);
   if (auto found = library.fonts.find(key); found != library.fonts.end()) return *found->second;
 
   auto file_key = std::make_pair(spec.name, spec.bold);
   auto file = library.files.find(file_key);
   if (file == library.files.end()) file = library.files.emplace(file_key, FindFontFile(spec.name, spec.bold)).first;
 
-  // SDL_ttf takes whole points; the sizes the game asks for are whole.
-  double points = std::nearbyint(spec.size);
-  if (!(points >= 1 && points <= 2048)) throw RuntimeError(ErrorNumber::InvalidCall, "Invalid procedure call or argument");
   TTF_Font* font = TTF_OpenFontDPI(file->second.path.c_str(), static_cast<int>(points), static_cast<unsigned>(dpi_x),
                                    static_cast<unsigned>(dpi_y));
   if (!font) FontFailure("cannot open font file " + file->second.path + " for \"" + spec.name + "\": " + TTF_GetError());

@@ -35,12 +35,4 @@ class Font {
 // RuntimeError naming it.
 Font& OpenFont(const FontSpec& spec, int dpi_x, int dpi_y);
 
-// The file fontconfig picks for a face name and weight; `embolden` is set
-// when bold was asked for and the face found is not.
-struct FontFile {
-  std::string path;
-  bool embolden = false;
-};
-FontFile FindFontFile(const std::string& name, bool bold);
-
 }  // namespace platform

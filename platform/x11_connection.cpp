@@ -3,29 +3,43 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 namespace platform {
 
 namespace {
 
-char message[256];
+char program[128];
 
-// Xlib's own handler prints several lines and exits from inside the library.
-// Xlib does not let this one return either, so it leaves at once; only
-// async-signal-safe calls are made.
-int OnLostConnection(Display*) {
-  ssize_t written = write(STDERR_FILENO, message, std::strlen(message));
+// Xlib's own handlers print several lines and exit from inside the library.
+// These leave at once too (Xlib does not let the first return), with one
+// line; nothing runs after them that could touch the broken connection.
+[[noreturn]] void Leave(const char* what) {
+  char line[256];
+  int length = std::snprintf(line, sizeof line, "%s: %s\n", program, what);
+  ssize_t written = write(STDERR_FILENO, line, static_cast<std::size_t>(std::max(length, 0)));
   (void)written;
   _exit(1);
 }
 
+int OnLostConnection(Display*) { Leave("lost the connection to the X server"); }
+
+// SDL installs handlers of its own around the requests it expects to fail,
+// so only an unexpected error reaches this one.
+int OnError(Display*, XErrorEvent* error) {
+  char what[96];
+  std::snprintf(what, sizeof what, "the X server refused a request (error %d, request %d)", error->error_code,
+                error->request_code);
+  Leave(what);
+}
+
 }  // namespace
 
-void ExitOnLostConnection(const std::string& program_name) {
-  std::snprintf(message, sizeof message, "%s: lost the connection to the X server\n", program_name.c_str());
+void ExitOnXFailure(const std::string& program_name) {
+  std::snprintf(program, sizeof program, "%s", program_name.c_str());
   XSetIOErrorHandler(OnLostConnection);
+  XSetErrorHandler(OnError);
 }
 
 }  // namespace platform

@@ -1,12 +1,14 @@
-// What happens when the X server goes away under the running program.
+// What happens when the X server goes away under the running program, or
+// refuses one of its requests.
 #pragma once
 
 #include <string>
 
 namespace platform {
 
-// From now on, a lost connection to the X server ends the process at once
-// with status 1 and one line on stderr naming the program.
-void ExitOnLostConnection(const std::string& program_name);
+// From now on, a lost connection to the X server, or an X error nothing
+// expected (such as the window destroyed from outside), ends the process at
+// once with status 1 and one line on stderr naming the program.
+void ExitOnXFailure(const std::string& program_name);
 
 }  // namespace platform

@@ -14,7 +14,7 @@ constexpr int kPresses = 10'000;
 
 struct State {
   std::int32_t x, y;
-  std::array<Boolean, 8> flags;
+  std::array<platform::Boolean, 8> flags;
   bool operator==(const State&) const = default;
 };
 

@@ -9,7 +9,7 @@ namespace game_test {
 namespace {
 
 struct Flags {
-  Boolean errors, bahh, reddit, mooo, miaow, squeak, woof;
+  platform::Boolean errors, bahh, reddit, mooo, miaow, squeak, woof;
   bool operator==(const Flags&) const = default;
 };
 
@@ -17,7 +17,7 @@ Flags FlagsOf(const frmMain& form) {
   return {form.blnErrors, form.blnBahh, form.blnReddit, form.blnMooo, form.blnMiaow, form.blnSqueak, form.blnWoof};
 }
 
-constexpr Boolean T = platform::True, F = platform::False;
+constexpr platform::Boolean T = platform::True, F = platform::False;
 
 TEST(UpFromTheStart, WorkedPresses) {
   Game game;

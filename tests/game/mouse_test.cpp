@@ -53,7 +53,7 @@ TEST(MouseReadout, ChangesNoPixelAndNoFieldInAnyState) {
     }
     platform::Image before = game.image().Clone();
     std::int32_t x_before = game.form.lngTruckX, y_before = game.form.lngTruckY;
-    Boolean finished_before = game.form.blnFinished;
+    platform::Boolean finished_before = game.form.blnFinished;
     game.trace.clear();
     float x = 3000, y = 4000;
     std::int16_t button = 1, shift = 0;

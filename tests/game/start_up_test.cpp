@@ -78,7 +78,7 @@ TEST(FirstScene, IsTheMapWithTheTruckAndNothingElse) {
     Game game(AtTwipsPerPixel(twips_per_pixel));
     game.form.Load();
     EXPECT_TRUE(SameImage(game.image(), MapWithTruck(game))) << twips_per_pixel << " twips per pixel";
-    for (Boolean flag : {game.form.blnErrors, game.form.blnFinished, game.form.blnBahh, game.form.blnSqueak,
+    for (platform::Boolean flag : {game.form.blnErrors, game.form.blnFinished, game.form.blnBahh, game.form.blnSqueak,
                          game.form.blnMooo, game.form.blnReddit, game.form.blnWoof, game.form.blnMiaow}) {
       EXPECT_EQ(flag, platform::False);
     }

@@ -67,7 +67,7 @@ TEST(Run, LoadFirstThenEachEventInOrderThenAPresentAfterTheBatch) {
   backend.Push({.kind = Kind::Expose});
   backend.Push(Key(-32768, 7));
   testing::internal::CaptureStderr();
-  EXPECT_EQ(platform::Run(kProject, form, backend), 0);
+  EXPECT_EQ(platform::RunOn(kProject, form, backend), 0);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(form.log, (std::vector<std::string>{"Load after 0", "KeyDown 38 1 after 1",
                                                 "MouseDown 2 4 150.5 9000.25 after 1", "KeyDown -32768 7 after 1"}));
@@ -104,7 +104,7 @@ TEST(Run, PresentsAfterEveryBatch) {
   LoggingForm form(window, OnLoad::Nothing);
   OneAtATime backend(window);
   for (std::int16_t key : {37, 39, 40}) window.Push(Key(key));
-  EXPECT_EQ(platform::Run(kProject, form, backend), 0);
+  EXPECT_EQ(platform::RunOn(kProject, form, backend), 0);
   EXPECT_EQ(form.log, (std::vector<std::string>{"Load after 0", "KeyDown 37 0 after 1", "KeyDown 39 0 after 2",
                                                 "KeyDown 40 0 after 3"}));
   EXPECT_EQ(window.presents(), 4);
@@ -135,7 +135,7 @@ TEST(Run, ExitStatusAndReportForEachWayOut) {
     LoggingForm form(backend, c.on_load);
     for (const platform::Event& event : c.events) backend.Push(event);
     testing::internal::CaptureStderr();
-    int status = platform::Run(kProject, form, backend);
+    int status = platform::RunOn(kProject, form, backend);
     std::string stderr_text = testing::internal::GetCapturedStderr();
     EXPECT_EQ(status, c.status);
     std::vector<std::string> handled;

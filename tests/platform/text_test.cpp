@@ -3,6 +3,7 @@
 // and each font property changing only itself.
 #include <filesystem>
 
+#include "font_lookup.h"
 #include "platform_test_support.h"
 
 namespace platform_test {
@@ -162,6 +163,12 @@ TEST(FontFiles, TheGameFacesResolveToFiles) {
     platform::FontFile file = platform::FindFontFile(name, true);
     EXPECT_TRUE(std::filesystem::is_regular_file(file.path)) << name << ": " << file.path;
   }
+}
+
+TEST(FontFiles, AMissingFamilyFallsBackToAFixedPitchFace) {
+  Window window(15, kWidth, kHeight, platform::FontSpec{"No Such Face Anywhere", 15, true});
+  EXPECT_EQ(window.form.TextWidth("W"), window.form.TextWidth("i"));
+  EXPECT_EQ(window.form.TextWidth("WWWW"), 4 * window.form.TextWidth("i"));
 }
 
 }  // namespace
