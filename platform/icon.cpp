@@ -1,6 +1,7 @@
 #include "icon.h"
 
 #include <string>
+#include <utility>
 
 #include "runtime.h"
 
@@ -76,24 +77,15 @@ Entry ReadEntry(std::span<const unsigned char> ico, std::uint64_t index, std::ui
   return entry;
 }
 
-struct Decoded {
-  IconImage image;
+// Where an image's parts lie in its bitmap, each checked to lie inside it.
+struct Layout {
   std::uint32_t bits = 0;
+  std::uint64_t table = 0;                     // colours in the table
+  std::uint64_t colour_row = 0, mask_row = 0;  // bytes a row, padding included
+  std::uint64_t table_at = 0, colours_at = 0, mask_at = 0;
 };
 
-// Pixel x of a stored row: a table index for up to 8 bits (leftmost pixel
-// in the high bits), else the colour as 0xRRGGBB or 0xAARRGGBB.
-std::uint32_t PixelValue(std::span<const unsigned char> row, std::uint32_t x, std::uint32_t bits) {
-  if (bits <= 8) {
-    const std::uint32_t bit = x * bits;
-    return (row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
-  }
-  const std::size_t at = static_cast<std::size_t>(x) * (bits / 8);
-  const std::uint32_t rgb = row[at + 2] << 16 | row[at + 1] << 8 | row[at];
-  return bits == 32 ? static_cast<std::uint32_t>(row[at + 3]) << 24 | rgb : rgb;
-}
-
-Decoded DecodeImage(const Entry& entry, std::span<const unsigned char> dib) {
+Layout ReadHeader(const Entry& entry, std::span<const unsigned char> dib) {
   const std::string& name = entry.name;
   if (dib.size() >= 4 && dib[0] == 0x89 && dib[1] == 'P' && dib[2] == 'N' && dib[3] == 'G') {
     Fail(name + ": PNG-compressed images are not supported");
@@ -111,7 +103,8 @@ Decoded DecodeImage(const Entry& entry, std::span<const unsigned char> dib) {
          " (colour bitmap and mask)");
   }
   if (const std::uint32_t planes = Field(dib, 12, 2); planes != 1) Fail(name + ": " + Text(planes) + " planes, not 1");
-  const std::uint32_t bits = Field(dib, 14, 2);
+  Layout layout;
+  const std::uint32_t bits = layout.bits = Field(dib, 14, 2);
   if (!IsBitCount(bits)) Fail(name + ": " + Text(bits) + " bits per pixel");
   if (entry.bits != 0 && entry.bits != bits) {
     Fail(name + ": " + Text(bits) + " bits per pixel, but the directory says " + Text(entry.bits));
@@ -123,60 +116,87 @@ Decoded DecodeImage(const Entry& entry, std::span<const unsigned char> dib) {
   const std::uint32_t colours_important = Field(dib, 36, 4);
   // Images of up to 8 bits index a table, by default a full one; deeper
   // ones may carry a table too, which only serves palette displays.
-  std::uint64_t table = colours_used;
+  layout.table = colours_used;
   if (bits <= 8) {
     const std::uint32_t full = 1u << bits;
     if (colours_used > full) Fail(name + ": " + Text(colours_used) + " colours for " + Text(bits) + " bits per pixel");
-    if (colours_used == 0) table = full;
+    if (colours_used == 0) layout.table = full;
   }
-  if (colours_important > table) {
-    Fail(name + ": " + Text(colours_important) + " important colours, but the table holds " + Text(table));
+  if (colours_important > layout.table) {
+    Fail(name + ": " + Text(colours_important) + " important colours, but the table holds " + Text(layout.table));
   }
   // The directory's byte says 0 for "256 or more, or no table".
-  if (entry.colours != 0 && entry.colours != table) {
-    Fail(name + ": " + Text(table) + " colours, but the directory says " + Text(entry.colours));
+  if (entry.colours != 0 && entry.colours != layout.table) {
+    Fail(name + ": " + Text(layout.table) + " colours, but the directory says " + Text(entry.colours));
   }
 
-  const std::uint64_t width = entry.width, height = entry.height;  // both at most 256: nothing below can wrap
-  const std::uint64_t colour_row = RowBytes(width, bits), mask_row = RowBytes(width, 1);
-  const std::uint64_t table_at = kInfoHeaderSize;
-  const std::uint64_t colours_at = table_at + 4 * table;
-  const std::uint64_t mask_at = colours_at + colour_row * height;
-  if (!Fits(table_at, 4 * table, dib.size())) {
-    Fail(name + ": colour table of " + Text(table) + " colours runs past the image's " + Text(dib.size()) + " bytes");
+  // Width and height are at most 256 and the table's size fits in 34 bits,
+  // so none of these sums can wrap.
+  const std::uint64_t height = entry.height;
+  layout.colour_row = RowBytes(entry.width, bits);
+  layout.mask_row = RowBytes(entry.width, 1);
+  layout.table_at = kInfoHeaderSize;
+  layout.colours_at = layout.table_at + 4 * layout.table;
+  layout.mask_at = layout.colours_at + layout.colour_row * height;
+  if (!Fits(layout.table_at, 4 * layout.table, dib.size())) {
+    Fail(name + ": colour table of " + Text(layout.table) + " colours runs past the image's " + Text(dib.size()) +
+         " bytes");
   }
-  if (!Fits(colours_at, colour_row * height, dib.size())) Fail(name + ": colour bitmap runs past the image's data");
-  if (!Fits(mask_at, mask_row * height, dib.size())) Fail(name + ": mask runs past the image's data");
+  if (!Fits(layout.colours_at, layout.colour_row * height, dib.size())) {
+    Fail(name + ": colour bitmap runs past the image's data");
+  }
+  if (!Fits(layout.mask_at, layout.mask_row * height, dib.size())) Fail(name + ": mask runs past the image's data");
   // Writers count the mask in the image size or leave it out; 0 means unstated.
   if (const std::uint32_t image_size = Field(dib, 20, 4);
-      image_size != 0 && (image_size < colour_row * height || image_size > (colour_row + mask_row) * height)) {
+      image_size != 0 && (image_size < layout.colour_row * height ||
+                          image_size > (layout.colour_row + layout.mask_row) * height)) {
     Fail(name + ": image size " + Text(image_size) + " matches neither the bitmap nor the bitmap and mask");
   }
   // The resolution fields (24 and 28) may hold anything: nothing uses them.
+  return layout;
+}
 
+// Pixel x of a stored row: a table index for up to 8 bits (leftmost pixel
+// in the high bits), else the colour as 0xRRGGBB or 0xAARRGGBB.
+std::uint32_t PixelValue(std::span<const unsigned char> row, std::uint32_t x, std::uint32_t bits) {
+  if (bits <= 8) {
+    const std::uint32_t bit = x * bits;
+    return (row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1);
+  }
+  const std::size_t at = static_cast<std::size_t>(x) * (bits / 8);
+  const std::uint32_t rgb = row[at + 2] << 16 | row[at + 1] << 8 | row[at];
+  return bits == 32 ? static_cast<std::uint32_t>(row[at + 3]) << 24 | rgb : rgb;
+}
+
+IconImage ReadPixels(const Entry& entry, std::span<const unsigned char> dib, const Layout& layout) {
+  const std::uint32_t bits = layout.bits;
   std::vector<std::uint32_t> palette;
   if (bits <= 8) {
-    for (std::uint64_t i = 0; i < table; ++i) palette.push_back(Field(dib, table_at + 4 * i, 3) | 0xFF000000u);
+    for (std::uint64_t i = 0; i < layout.table; ++i) {
+      palette.push_back(Field(dib, layout.table_at + 4 * i, 3) | 0xFF000000u);
+    }
   }
   // A 32-bit image whose alpha is all zero was written for its mask alone.
   bool alpha_channel = false;
   if (bits == 32) {
-    for (std::uint64_t at = colours_at + 3; at < mask_at; at += 4) alpha_channel = alpha_channel || dib[at] != 0;
+    for (std::uint64_t at = layout.colours_at + 3; at < layout.mask_at; at += 4) {
+      alpha_channel = alpha_channel || dib[at] != 0;
+    }
   }
-  Decoded decoded{{static_cast<int>(width), static_cast<int>(height), {}}, bits};
-  std::vector<std::uint32_t>& argb = decoded.image.argb;
-  argb.resize(width * height);
-  for (std::uint64_t row = 0; row < height; ++row) {
-    const std::uint64_t y = height - 1 - row;  // rows are stored from the bottom
-    const auto colours = dib.subspan(colours_at + row * colour_row, colour_row);
-    const auto mask = dib.subspan(mask_at + row * mask_row, mask_row);
+  const std::uint32_t width = entry.width, height = entry.height;
+  IconImage image{static_cast<int>(width), static_cast<int>(height), {}};
+  image.argb.resize(static_cast<std::size_t>(width) * height);
+  for (std::uint32_t row = 0; row < height; ++row) {
+    const std::uint32_t y = height - 1 - row;  // rows are stored from the bottom
+    const auto colours = dib.subspan(layout.colours_at + row * layout.colour_row, layout.colour_row);
+    const auto mask = dib.subspan(layout.mask_at + row * layout.mask_row, layout.mask_row);
     for (std::uint32_t x = 0; x < width; ++x) {
       const std::uint32_t value = PixelValue(colours, x, bits);
-      std::uint32_t& pixel = argb[y * width + x];
+      std::uint32_t& pixel = image.argb[static_cast<std::size_t>(y) * width + x];
       if (bits <= 8) {
         if (value >= palette.size()) {
-          Fail(name + ": pixel (" + Text(x) + ", " + Text(y) + ") uses colour " + Text(value) + " of a table of " +
-               Text(palette.size()));
+          Fail(entry.name + ": pixel (" + Text(x) + ", " + Text(y) + ") uses colour " + Text(value) +
+               " of a table of " + Text(palette.size()));
         }
         pixel = palette[value];
       } else {
@@ -186,17 +206,23 @@ Decoded DecodeImage(const Entry& entry, std::span<const unsigned char> dib) {
       if (!alpha_channel && PixelValue(mask, x, 1) != 0) pixel = 0;
     }
   }
-  return decoded;
+  return image;
+}
+
+// Larger first, then deeper: what a title bar shows best.
+bool Better(const IconImage& image, std::uint32_t bits, const IconImage& best, std::uint32_t best_bits) {
+  const auto area = [](const IconImage& i) { return static_cast<std::int64_t>(i.width) * i.height; };
+  return area(image) > area(best) || (area(image) == area(best) && bits > best_bits);
 }
 
 }  // namespace
 
 IconImage DecodeIcon(std::span<const unsigned char> ico) {
   if (ico.size() < kDirectorySize) Fail("directory cut short at " + Text(ico.size()) + " bytes");
-  if (const std::uint32_t reserved = Field(ico, 0, 2); reserved != 0) Fail("reserved field is " + Text(reserved) + ", not 0");
-  if (const std::uint32_t type = Field(ico, 2, 2); type != kIconType) {
-    Fail("type " + Text(type) + ", not 1 (an icon)");
+  if (const std::uint32_t reserved = Field(ico, 0, 2); reserved != 0) {
+    Fail("reserved field is " + Text(reserved) + ", not 0");
   }
+  if (const std::uint32_t type = Field(ico, 2, 2); type != kIconType) Fail("type " + Text(type) + ", not 1 (an icon)");
   const std::uint64_t count = Field(ico, 4, 2);
   if (count == 0) Fail("the directory lists no image");
   const std::uint64_t directory_end = kDirectorySize + count * kEntrySize;
@@ -204,16 +230,21 @@ IconImage DecodeIcon(std::span<const unsigned char> ico) {
     Fail("directory of " + Text(count) + " images runs past the end of the file (" + Text(ico.size()) + " bytes)");
   }
 
-  Decoded best;
+  // Every image is decoded, not only the one returned: a file with any
+  // malformed image is refused whole.
+  IconImage best;
+  std::uint32_t best_bits = 0;
   for (std::uint64_t index = 0; index < count; ++index) {
     const Entry entry = ReadEntry(ico, index, directory_end);
-    Decoded image = DecodeImage(entry, ico.subspan(entry.offset, entry.size));
-    const auto area = [](const IconImage& i) { return static_cast<long>(i.width) * i.height; };
-    if (area(image.image) > area(best.image) || (area(image.image) == area(best.image) && image.bits > best.bits)) {
+    const auto dib = ico.subspan(entry.offset, entry.size);
+    const Layout layout = ReadHeader(entry, dib);
+    IconImage image = ReadPixels(entry, dib, layout);
+    if (Better(image, layout.bits, best, best_bits)) {
       best = std::move(image);
+      best_bits = layout.bits;
     }
   }
-  return std::move(best.image);
+  return best;
 }
 
 }  // namespace platform

@@ -1,12 +1,12 @@
 #include "sdl_backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
 
+#include "icon.h"
 #include "pixels.h"
 #include "sdl_keys.h"
 #include "x11_connection.h"
@@ -100,11 +100,11 @@ void SdlBackend::Create(const WindowSpec& spec) {
                              std::max(1, PixelFromTwips(spec.inner.height, kTwipsPerPixel)), flags);
   if (!window_) Fail("cannot create the window");
   if (!spec.icon.empty()) {
-    SDL_RWops* stream = SDL_RWFromConstMem(spec.icon.data(), static_cast<int>(spec.icon.size()));
-    SDL_Surface* icon = stream ? IMG_LoadICO_RW(stream) : nullptr;
-    if (stream) SDL_RWclose(stream);
-    if (!icon) throw RuntimeError(ErrorNumber::InvalidPicture, std::string("Invalid picture: icon: ") + IMG_GetError());
-    SDL_SetWindowIcon(window_, icon);
+    IconImage image = DecodeIcon(spec.icon);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.argb.data(), image.width, image.height, 32,
+                                                           image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) Fail("cannot make the window icon");
+    SDL_SetWindowIcon(window_, icon);  // copies the pixels
     SDL_FreeSurface(icon);
   }
 }
