@@ -13,7 +13,7 @@ namespace {
 
 void SetEveryText(frmMain& form) {
   form.blnErrors = platform::True;
-  for (Boolean frmMain::*flag : {&frmMain::blnBahh, &frmMain::blnSqueak, &frmMain::blnMooo, &frmMain::blnReddit,
+  for (frmMain::Boolean frmMain::*flag : {&frmMain::blnBahh, &frmMain::blnSqueak, &frmMain::blnMooo, &frmMain::blnReddit,
                                  &frmMain::blnWoof, &frmMain::blnMiaow}) {
     form.*flag = platform::True;
   }

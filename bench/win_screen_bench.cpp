@@ -23,7 +23,7 @@ void WinScreen(benchmark::State& state) {
   platform::HeadlessBackend backend;
   frmMain form(backend);
   form.Load();
-  for (Boolean frmMain::*flag : {&frmMain::blnBahh, &frmMain::blnSqueak, &frmMain::blnMooo, &frmMain::blnReddit,
+  for (frmMain::Boolean frmMain::*flag : {&frmMain::blnBahh, &frmMain::blnSqueak, &frmMain::blnMooo, &frmMain::blnReddit,
                                  &frmMain::blnWoof, &frmMain::blnMiaow}) {
     form.*flag = platform::True;
   }

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 bash scripts/install.sh
 jobs=$(nproc)
 
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release
+# The benchmarks are built here too, so they cannot rot; bench/run.sh runs them.
+cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLMOOR_BENCH=ON
 cmake --build build/release
 ctest --test-dir build/release --output-on-failure -j "$jobs"
 
