@@ -38,6 +38,8 @@ SdlBackend::SdlBackend(const std::string& program_name) : screen_(kTwipsPerPixel
   // Only X11: without a display SDL would otherwise fall back to a driver
   // that shows nothing and polls for events.
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // Every press counts, also the one that gives the window the focus.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     SDL_Quit();
     throw RuntimeError(ErrorNumber::Environment, DisplayProblem());
@@ -48,6 +50,9 @@ SdlBackend::SdlBackend(const std::string& program_name) : screen_(kTwipsPerPixel
 
 SdlBackend::~SdlBackend() {
   canvas_.reset();  // it may be a view of the window's framebuffer
+  // SDL's own messages to a window being destroyed can come back as errors;
+  // nothing is left to go wrong for the user by now.
+  IgnoreXErrors();
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }

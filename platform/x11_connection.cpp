@@ -34,7 +34,11 @@ int OnError(Display*, XErrorEvent* error) {
   Leave(what);
 }
 
+int Ignore(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
+
+void IgnoreXErrors() { XSetErrorHandler(Ignore); }
 
 void ExitOnXFailure(const std::string& program_name) {
   std::snprintf(program, sizeof program, "%s", program_name.c_str());

@@ -11,4 +11,7 @@ namespace platform {
 // once with status 1 and one line on stderr naming the program.
 void ExitOnXFailure(const std::string& program_name);
 
+// For shutting down: from now on X errors are ignored.
+void IgnoreXErrors();
+
 }  // namespace platform

@@ -1,0 +1,66 @@
+// What every real-window test shares: where the programs and the committed
+// pictures are (compile definitions from CMakeLists.txt), saving
+// screenshots for people to look at, and starting the game.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "headless.h"
+#include "rgb_image.h"
+#include "windowed_program.h"
+#include "xvfb_session.h"
+
+namespace rw {
+
+inline const std::string kGameBinary = QUILLMOOR_BINARY;
+inline const std::string kProbeBinary = PLATFORM_PROBE_BINARY;
+inline const std::string kSendWmDelete = SEND_WM_DELETE_BINARY;
+inline const std::string kGameTitle = "Trolvane 2: Quillmoor";
+inline const std::string kGameTitleRegex = "^Trolvane 2: Quillmoor$";
+
+inline const RgbImage& Map() {
+  static const RgbImage map = ReadBmp(MAP_BMP);
+  return map;
+}
+inline const RgbImage& Truck() {
+  static const RgbImage truck = ReadBmp(TRUCK_BMP);
+  return truck;
+}
+
+// Writes `image` to screenshots/<Suite>.<Test>-<label>.png in the build tree.
+inline void SaveShot(const RgbImage& image, const std::string& label) {
+  if (image.empty()) return;
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::filesystem::create_directories(SCREENSHOT_DIR);
+  SavePng(image, std::string(SCREENSHOT_DIR) + "/" + info->test_suite_name() + "." + info->name() + "-" + label +
+                     ".png");
+}
+
+// Starts the game on `x` and waits until its window is viewable at the
+// 750 x 650 inner size and has the keyboard focus.
+inline std::unique_ptr<WindowedProgram> StartGame(const XvfbSession& x) {
+  auto game = std::make_unique<WindowedProgram>(x, kGameBinary, kGameTitleRegex, x.Env());
+  WindowInfo info;
+  if (!x.WaitForSize(game->window(), 750, 650, 10s, &info)) {
+    ADD_FAILURE() << "the game's inner area is " << info.width << "x" << info.height << " (" << info.map_state
+                  << "), not 750x650";
+  }
+  x.Focus(game->window());
+  return game;
+}
+
+// `count` copies of `keysym`.
+inline std::vector<std::string> Repeat(const std::string& keysym, int count) {
+  return std::vector<std::string>(static_cast<std::size_t>(count), keysym);
+}
+
+inline void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
+  to.insert(to.end(), more.begin(), more.end());
+}
+
+}  // namespace rw
