@@ -1,8 +1,7 @@
-// Repainting: the
-// window repaints from its persistent image, unchanged, when it is unmapped
-// and mapped again, and when another window that covered it goes away.
-// Xvfb keeps no backing store, so every uncovered pixel is the game's own
-// repaint.
+// Repainting: the window repaints from its persistent image, unchanged, when
+// it is unmapped and mapped again, and when another window that covered it
+// goes away. Xvfb keeps no backing store, so every uncovered pixel is the
+// game's own repaint.
 #include "headless.h"
 #include "probe_form.h"
 #include "headless_backend.h"

@@ -1,7 +1,6 @@
-// Failures and stops:
-// a dead X server, no display and a display nobody serves each end the
-// game with one line on stderr and a non-zero status, never by a signal;
-// the close button and Escape end it with status 0.
+// Failures and stops: a dead X server, no display and a display nobody serves
+// each end the game with one line on stderr and a non-zero status, never by a
+// signal; the close button and Escape end it with status 0.
 #include <signal.h>
 #include <unistd.h>
 

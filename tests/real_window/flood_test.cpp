@@ -1,7 +1,7 @@
-// A key flood: 2,000 arrow
-// presses sent as fast as xdotool can, in four batches, are all handled, in
-// order: the window ends up showing exactly what the headless game shows
-// after the same presses, captions earned on the way included.
+// A key flood: 2,000 arrow presses sent as fast as xdotool can, in four
+// batches, are all handled, in order: the window ends up showing exactly what
+// the headless game shows after the same presses, captions earned on the way
+// included.
 #include <cstdint>
 #include <sstream>
 #include <thread>

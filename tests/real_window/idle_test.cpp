@@ -1,5 +1,5 @@
-// Idle: no timers and no idle work, so
-// the waiting game uses no CPU, after start-up and after a press.
+// Idle: no timers and no idle work, so the waiting game uses no CPU, after
+// start-up and after a press.
 #include <unistd.h>
 
 #include <thread>

@@ -1,6 +1,5 @@
-// The mouse: a press of any button writes the
-// pressed point less half the truck's size, in twips, into the title, and
-// changes no pixel.
+// The mouse: a press of any button writes the pressed point less half the
+// truck's size, in twips, into the title, and changes no pixel.
 #include <thread>
 
 #include "test_support.h"

@@ -1,6 +1,6 @@
-// A full play: straight up from the start
-// over the pig and the mouse, into the error band and on to the end screen,
-// then the end screen's deafness to arrows, a click, and Escape.
+// A full play: straight up from the start over the pig and the mouse, into
+// the error band and on to the end screen, then the end screen's deafness to
+// arrows, a click, and Escape.
 #include <thread>
 
 #include "end_screen.h"

@@ -1,8 +1,8 @@
-// The platform in a real window, through the probe form
-// (probe_form.h): the title and inner size it was designed with, key codes
-// with their shift state, mouse presses in twips, a screenshot equal to the
-// headless frame, End, and a run-time error: its text on stderr, a message
-// box that waits for the user, then a non-zero exit.
+// The platform in a real window, through the probe form (probe_form.h): the
+// title and inner size it was designed with, key codes with their shift
+// state, mouse presses in twips, a screenshot equal to the headless frame,
+// End, and a run-time error: its text on stderr, a message box that waits for
+// the user, then a non-zero exit.
 #include <thread>
 
 #include "headless_backend.h"

@@ -1,6 +1,5 @@
-// Start-up: the title, the inner
-// size, the first scene against the committed pictures and the headless
-// rendering, and the window's icon.
+// Start-up: the title, the inner size, the first scene against the committed
+// pictures and the headless rendering, and the window's icon.
 #include <sstream>
 
 #include "test_support.h"
