@@ -31,10 +31,8 @@ bool DisplayInUse(int number) {
 
 TEST(Faults, XServerKilledUnderTheGame) {
   XvfbSession x;
-  auto game = StartGame(x);
-  Difference diff;
-  game->WaitForPicture(HeadlessGame({}), 10s, &diff);
-  ASSERT_TRUE(diff.Equal()) << diff.Describe();
+  auto game = StartGameAtFirstScene(x);
+  ASSERT_TRUE(game);
 
   auto killed = Clock::now();
   x.KillServer(SIGKILL);

@@ -69,10 +69,9 @@ TEST(KeyFlood, TwoThousandPressesAreAllHandledInOrder) {
   const RgbImage expected = HeadlessGame(keys);
 
   XvfbSession x;
-  auto game = StartGame(x);
+  auto game = StartGameAtFirstScene(x);
+  ASSERT_TRUE(game);
   Difference diff;
-  game->WaitForPicture(HeadlessGame({}), 10s, &diff);
-  ASSERT_TRUE(diff.Equal()) << "first scene: " << diff.Describe();
 
   for (std::size_t at = 0; at < keys.size(); at += 500) {
     x.Keys(std::vector<std::string>(keys.begin() + static_cast<std::ptrdiff_t>(at),
@@ -93,10 +92,8 @@ TEST(KeyFlood, TwoThousandPressesAreAllHandledInOrder) {
 // timing, so the count is read back from where the truck stands.
 TEST(KeyFlood, HeldKeyRepeatsAreEachAPress) {
   XvfbSession x;
-  auto game = StartGame(x);
-  Difference diff;
-  game->WaitForPicture(HeadlessGame({}), 10s, &diff);
-  ASSERT_TRUE(diff.Equal()) << "first scene: " << diff.Describe();
+  auto game = StartGameAtFirstScene(x);
+  ASSERT_TRUE(game);
 
   x.Xdotool({"keydown", "Up"});
   std::this_thread::sleep_for(1200ms);

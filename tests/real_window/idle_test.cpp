@@ -18,10 +18,9 @@ long IdleTicks(pid_t pid) {
 
 TEST(Idle, NoCpuWhileWaiting) {
   XvfbSession x;
-  auto game = StartGame(x);
+  auto game = StartGameAtFirstScene(x);
+  ASSERT_TRUE(game);
   Difference diff;
-  game->WaitForPicture(HeadlessGame({}), 10s, &diff);
-  ASSERT_TRUE(diff.Equal()) << diff.Describe();
   long ticks = IdleTicks(game->process().pid());
   EXPECT_LT(ticks, 2) << "CPU ticks (1/" << sysconf(_SC_CLK_TCK) << " s) used in 3 idle seconds after start-up";
 

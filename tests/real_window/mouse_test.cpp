@@ -9,10 +9,9 @@ namespace {
 
 TEST(Mouse, EveryButtonWritesThePositionAndChangesNoPixel) {
   XvfbSession x;
-  auto game = StartGame(x);
-  Difference diff;
-  const RgbImage first = game->WaitForPicture(HeadlessGame({}), 10s, &diff);
-  ASSERT_TRUE(diff.Equal()) << "first scene: " << diff.Describe();
+  RgbImage first;
+  auto game = StartGameAtFirstScene(x, &first);
+  ASSERT_TRUE(game);
 
   struct Press {
     int x, y;
@@ -62,10 +61,8 @@ TEST(Mouse, EveryButtonWritesThePositionAndChangesNoPixel) {
 // would under a window manager's click-to-focus (every press counts).
 TEST(Mouse, PressThatBringsTheFocusWritesTheTitle) {
   XvfbSession x;
-  auto game = StartGame(x);
-  Difference diff;
-  game->WaitForPicture(HeadlessGame({}), 10s, &diff);
-  ASSERT_TRUE(diff.Equal()) << "first scene: " << diff.Describe();
+  auto game = StartGameAtFirstScene(x);
+  ASSERT_TRUE(game);
   x.FocusNothing();
   std::this_thread::sleep_for(100ms);
   x.Xdotool({"windowfocus", std::to_string(game->window()), "mousemove", "--window", std::to_string(game->window()),

@@ -121,10 +121,10 @@ TEST(FullPlay, CaptionErrorsMirroredLeftEndScreenAndEscape) {
 // modifier keys themselves, like any other key, move nothing and redraw.
 TEST(FullPlay, ModifiersDoNotChangeArrowsAndOtherKeysMoveNothing) {
   XvfbSession x;
-  auto game = StartGame(x);
+  RgbImage first;
+  auto game = StartGameAtFirstScene(x, &first);
+  ASSERT_TRUE(game);
   Difference diff;
-  const RgbImage first = game->WaitForPicture(HeadlessGame({}), 10s, &diff);
-  ASSERT_TRUE(diff.Equal()) << "first scene: " << diff.Describe();
 
   // xdotool's shift+Up presses Shift_L, then Up, and releases both.
   x.Keys({"space", "a", "Shift_L", "Control_L"});

@@ -54,6 +54,20 @@ inline std::unique_ptr<WindowedProgram> StartGame(const XvfbSession& x) {
   return game;
 }
 
+// Starts the game and waits for its first scene, which must be the headless
+// one; `first` gets that screenshot. Null, with a failure noted, otherwise.
+inline std::unique_ptr<WindowedProgram> StartGameAtFirstScene(const XvfbSession& x, RgbImage* first = nullptr) {
+  auto game = StartGame(x);
+  Difference diff;
+  RgbImage shot = game->WaitForPicture(HeadlessGame({}), 10s, &diff);
+  if (!diff.Equal()) {
+    ADD_FAILURE() << "first scene: " << diff.Describe();
+    return nullptr;
+  }
+  if (first) *first = std::move(shot);
+  return game;
+}
+
 // `count` copies of `keysym`.
 inline std::vector<std::string> Repeat(const std::string& keysym, int count) {
   return std::vector<std::string>(static_cast<std::size_t>(count), keysym);
