@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -q
-apt-get install -y -q --no-install-recommends $(cat packages.txt)
+apt-get install -y -q $(cat packages.txt)
