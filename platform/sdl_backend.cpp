@@ -34,6 +34,7 @@ SdlBackend::SdlBackend(const std::string& program_name) : screen_(kTwipsPerPixel
   // The native X11 framebuffer (shared memory) starts faster and uses far
   // less memory than SDL's OpenGL-backed window surface.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // A small window among others: the compositor stays in charge.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   // Only X11: without a display SDL would otherwise fall back to a driver
   // that shows nothing and polls for events.
