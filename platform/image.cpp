@@ -38,13 +38,7 @@ Image Image::FromBgr24(const std::uint8_t* pixels, int pitch, int width, int hei
   return image;
 }
 
-Image Image::View(SDL_Surface* surface) {
-  Image view(0, 0);
-  SDL_FreeSurface(view.surface_);
-  view.surface_ = surface;
-  view.owned_ = false;
-  return view;
-}
+Image Image::View(SDL_Surface* surface) { return Image(surface, false); }
 
 Image::~Image() {
   if (owned_) SDL_FreeSurface(surface_);

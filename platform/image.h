@@ -25,6 +25,7 @@ class Image {
   // An image drawn straight into a surface someone else owns, such as a
   // window's framebuffer; the surface must be XRGB8888 and outlive it.
   static Image View(SDL_Surface* surface);
+  bool IsView() const { return !owned_; }
   // Copies rows of 3-byte pixels, blue first, as a 24-bit bitmap holds them.
   static Image FromBgr24(const std::uint8_t* pixels, int pitch, int width, int height);
   ~Image();
@@ -51,6 +52,7 @@ class Image {
   SDL_Surface* surface() const { return surface_; }
 
  private:
+  Image(SDL_Surface* surface, bool owned) : surface_(surface), owned_(owned) {}
   std::uint32_t* MutableRow(int y);
 
   SDL_Surface* surface_ = nullptr;

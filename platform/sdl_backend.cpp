@@ -154,9 +154,9 @@ void SdlBackend::FitCanvas() {
   SDL_GetWindowSize(window_, &width, &height);
   if (width == canvas_->width() && height == canvas_->height()) return;
   // The framebuffer of the old size stays alive until the next
-  // SDL_GetWindowSurface, so the drawing can still be copied out of it.
+  // SDL_GetWindowSurface, so the drawing can still be copied out of it
+  // into the image of our own that Resize makes.
   canvas_->Resize(width, height, fill_);
-  attached_ = nullptr;
 }
 
 Image& SdlBackend::Canvas() {
@@ -170,14 +170,12 @@ Image& SdlBackend::Canvas() {
 }
 
 void SdlBackend::Present() {
-  if (attached_ && SDL_UpdateWindowSurface(window_) == 0) return;
+  bool on_framebuffer = canvas_ && canvas_->IsView();
+  if (on_framebuffer && SDL_UpdateWindowSurface(window_) == 0) return;
   // SDL refuses a framebuffer it has marked stale (the window's size
   // changed), and frees it when asked for the new one: move the drawing
   // into an image of our own first.
-  if (attached_) {
-    canvas_ = canvas_->Clone();
-    attached_ = nullptr;
-  }
+  if (on_framebuffer) canvas_ = canvas_->Clone();
   Image& canvas = Canvas();
   SDL_Surface* framebuffer = SDL_GetWindowSurface(window_);
   if (!framebuffer) Fail("cannot draw into the window");
@@ -187,7 +185,6 @@ void SdlBackend::Present() {
     Image view = Image::View(framebuffer);
     view.Blit(canvas, 0, 0);
     canvas_ = std::move(view);
-    attached_ = framebuffer;
   } else {
     SDL_Rect place{0, 0, 0, 0};
     if (SDL_BlitSurface(canvas.surface(), nullptr, framebuffer, &place) != 0) Fail("cannot draw into the window");

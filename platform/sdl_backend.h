@@ -48,10 +48,9 @@ class SdlBackend final : public Backend {
   SDL_Window* window_ = nullptr;
   // Made on first use, so the sizes the window passes through while it is
   // set up cost nothing. Once presented it is, where the pixel formats
-  // agree, a view of the window's framebuffer itself (`attached_`), so
-  // presenting copies nothing.
+  // agree, a view of the window's framebuffer itself, so presenting copies
+  // nothing.
   std::optional<Image> canvas_;
-  SDL_Surface* attached_ = nullptr;
   Colour fill_ = 0;
 };
 
