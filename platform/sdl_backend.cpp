@@ -9,7 +9,9 @@
 #include "icon.h"
 #include "pixels.h"
 #include "sdl_keys.h"
+#include "window_place.h"
 #include "x11_connection.h"
+#include "x11_window.h"
 
 namespace platform {
 
@@ -17,6 +19,10 @@ namespace {
 
 // The standard screen resolution: 1440 twips an inch at 96 pixels an inch.
 constexpr double kTwipsPerPixel = 15;
+
+// A window manager that answers every restore with its own size again has
+// the last word after this many tries; the program still sees its own.
+constexpr int kMostRestoresInARow = 3;
 
 [[noreturn]] void Fail(const std::string& what) {
   throw RuntimeError(ErrorNumber::Environment, what + ": " + SDL_GetError());
@@ -51,6 +57,7 @@ SdlBackend::SdlBackend(const std::string& program_name) : screen_(kTwipsPerPixel
 
 SdlBackend::~SdlBackend() {
   canvas_.reset();  // it may be a view of the window's framebuffer
+  x11_.reset();
   // SDL's own messages to a window being destroyed can come back as errors;
   // nothing is left to go wrong for the user by now.
   IgnoreXErrors();
@@ -76,11 +83,12 @@ bool SdlBackend::Translate(const SDL_Event& sdl, Event& event) {
           event = Event{.kind = Event::Kind::Close};
           return true;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          // A window manager may override the fixed size; the drawing is
-          // kept and the inner size reports the new one.
-          FitCanvas();
+          OnResized(sdl.window.data1, sdl.window.data2);
           event = Event{.kind = Event::Kind::Expose};
           return true;
+        case SDL_WINDOWEVENT_MOVED:
+          OnMoved();
+          return false;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_RESTORED:
@@ -92,6 +100,9 @@ bool SdlBackend::Translate(const SDL_Event& sdl, Event& event) {
     case SDL_QUIT:
       event = Event{.kind = Event::Kind::Close};
       return true;
+    case SDL_SYSWMEVENT:
+      OnRawEvent(sdl);
+      return false;
     default:
       return false;
   }
@@ -99,12 +110,18 @@ bool SdlBackend::Translate(const SDL_Event& sdl, Event& event) {
 
 void SdlBackend::Create(const WindowSpec& spec) {
   fill_ = spec.fill;
+  centred_ = spec.centred;
+  inner_width_ = std::max(1, PixelFromTwips(spec.inner.width, kTwipsPerPixel));
+  inner_height_ = std::max(1, PixelFromTwips(spec.inner.height, kTwipsPerPixel));
   Uint32 flags = SDL_WINDOW_HIDDEN | (spec.resizable ? SDL_WINDOW_RESIZABLE : 0);
   int position = spec.centred ? SDL_WINDOWPOS_CENTERED : SDL_WINDOWPOS_UNDEFINED;
-  window_ = SDL_CreateWindow(spec.title.c_str(), position, position,
-                             std::max(1, PixelFromTwips(spec.inner.width, kTwipsPerPixel)),
-                             std::max(1, PixelFromTwips(spec.inner.height, kTwipsPerPixel)), flags);
+  window_ = SDL_CreateWindow(spec.title.c_str(), position, position, inner_width_, inner_height_, flags);
   if (!window_) Fail("cannot create the window");
+  x11_ = std::make_unique<X11Window>(window_);
+  if (!spec.resizable) x11_->OfferOnlyFixedFrame();
+  // The window manager's changes to the frame and the window's state come
+  // only as raw X events.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
   if (!spec.icon.empty()) {
     IconImage image = DecodeIcon(spec.icon);
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(image.argb.data(), image.width, image.height, 32,
@@ -115,7 +132,10 @@ void SdlBackend::Create(const WindowSpec& spec) {
   }
 }
 
-void SdlBackend::Show() { SDL_ShowWindow(window_); }
+void SdlBackend::Show() {
+  SDL_ShowWindow(window_);
+  Place();
+}
 
 void SdlBackend::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
@@ -126,11 +146,7 @@ SdlBackend::Frame SdlBackend::Borders() const {
   return frame;
 }
 
-TwipSize SdlBackend::InnerSize() const {
-  int width = 0, height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
-  return {width * kTwipsPerPixel, height * kTwipsPerPixel};
-}
+TwipSize SdlBackend::InnerSize() const { return {inner_width_ * kTwipsPerPixel, inner_height_ * kTwipsPerPixel}; }
 
 TwipSize SdlBackend::OuterSize() const {
   Frame frame = Borders();
@@ -144,19 +160,86 @@ void SdlBackend::SetOuterSize(TwipSize outer, Colour fill) {
   int width = PixelFromTwips(outer.width, kTwipsPerPixel) - frame.left - frame.right;
   int height = PixelFromTwips(outer.height, kTwipsPerPixel) - frame.top - frame.bottom;
   fill_ = fill;
-  SDL_SetWindowSize(window_, std::max(1, width), std::max(1, height));
+  inner_width_ = std::max(1, width);
+  inner_height_ = std::max(1, height);
+  restores_in_a_row_ = 0;
+  SDL_SetWindowSize(window_, inner_width_, inner_height_);
   FitCanvas();
+  place_pending_ = true;
 }
 
 void SdlBackend::FitCanvas() {
   if (!canvas_) return;
-  int width = 0, height = 0;
-  SDL_GetWindowSize(window_, &width, &height);
-  if (width == canvas_->width() && height == canvas_->height()) return;
+  if (inner_width_ == canvas_->width() && inner_height_ == canvas_->height()) return;
   // The framebuffer of the old size stays alive until the next
   // SDL_GetWindowSurface, so the drawing can still be copied out of it
   // into the image of our own that Resize makes.
-  canvas_->Resize(width, height, fill_);
+  canvas_->Resize(inner_width_, inner_height_, fill_);
+}
+
+void SdlBackend::Place() {
+  place_pending_ = false;
+  int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect screen, work_area;
+  if (display < 0 || SDL_GetDisplayBounds(display, &screen) != 0) return;
+  if (SDL_GetDisplayUsableBounds(display, &work_area) != 0) work_area = screen;
+  int x = 0, y = 0;
+  if (!x11_->ClientPosition(x, y)) return;
+  Frame frame = Borders();
+  // Once the user has put it somewhere, that is where it belongs.
+  int from_x = moved_by_user_ ? home_x_ : x, from_y = moved_by_user_ ? home_y_ : y;
+  PixelRect now{from_x - frame.left, from_y - frame.top, inner_width_ + frame.left + frame.right,
+                inner_height_ + frame.top + frame.bottom};
+  PixelRect place = PlaceFrame(now, {screen.x, screen.y, screen.w, screen.h},
+                               {work_area.x, work_area.y, work_area.w, work_area.h}, centred_ && !moved_by_user_);
+  placed_x_ = place.x + frame.left;
+  placed_y_ = place.y + frame.top;
+  placed_ = true;
+  if (placed_x_ != x || placed_y_ != y) SDL_SetWindowPosition(window_, placed_x_, placed_y_);
+}
+
+void SdlBackend::OnRawEvent(const SDL_Event& sdl) {
+  switch (x11_->Classify(sdl)) {
+    case X11Window::Change::FrameExtents:
+      // The frame is part of what is centred and kept on the screen.
+      Place();
+      break;
+    case X11Window::Change::WindowState:
+      if (x11_->HasSizeState()) x11_->DropSizeStates();
+      break;
+    case X11Window::Change::Nothing:
+      break;
+  }
+}
+
+void SdlBackend::OnResized(int width, int height) {
+  if (width == inner_width_ && height == inner_height_) {
+    restores_in_a_row_ = 0;
+    return;
+  }
+  // Maximised, fullscreen or resized from outside: the program's own size
+  // comes back, and the persistent image never changed.
+  if (restores_in_a_row_ >= kMostRestoresInARow) return;
+  ++restores_in_a_row_;
+  if (x11_->HasSizeState()) x11_->DropSizeStates();
+  SDL_SetWindowSize(window_, inner_width_, inner_height_);
+  // Some window managers moved it as they resized it.
+  place_pending_ = true;
+}
+
+void SdlBackend::OnMoved() {
+  // A window manager moves a window it makes fullscreen or maximised, and
+  // as it gives back the size: only a move of the window at rest is the
+  // user's.
+  if (!placed_ || place_pending_ || restores_in_a_row_ > 0 || x11_->HasSizeState()) return;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window_, &width, &height);
+  if (width != inner_width_ || height != inner_height_) return;
+  int x = 0, y = 0;
+  if (!x11_->ClientPosition(x, y) || (x == placed_x_ && y == placed_y_)) return;
+  moved_by_user_ = true;
+  home_x_ = placed_x_ = x;
+  home_y_ = placed_y_ = y;
 }
 
 Image& SdlBackend::Canvas() {
@@ -170,6 +253,7 @@ Image& SdlBackend::Canvas() {
 }
 
 void SdlBackend::Present() {
+  if (place_pending_) Place();
   bool on_framebuffer = canvas_ && canvas_->IsView();
   if (on_framebuffer && SDL_UpdateWindowSurface(window_) == 0) return;
   // SDL refuses a framebuffer it has marked stale (the window's size

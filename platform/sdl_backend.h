@@ -1,9 +1,11 @@
-// The real window, through SDL2 on X11: a fixed-size window centred when
-// first shown, drawn straight into its X shared-memory framebuffer (no
-// OpenGL), idle in SDL_WaitEvent. A lost X connection ends the process with
-// one line on stderr.
+// The real window, through SDL2 on X11: a fixed-size window centred on the
+// screen, drawn straight into its X shared-memory framebuffer (no OpenGL),
+// idle in SDL_WaitEvent. Its size is the program's alone: a size or state a
+// window manager imposes is undone, and the program keeps seeing its own. A
+// lost X connection ends the process with one line on stderr.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,6 +16,8 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace platform {
+
+class X11Window;
 
 class SdlBackend final : public Backend {
  public:
@@ -43,9 +47,29 @@ class SdlBackend final : public Backend {
   Frame Borders() const;
   bool Translate(const SDL_Event& sdl, Event& event);
   void FitCanvas();
+  void OnRawEvent(const SDL_Event& sdl);
+  void OnResized(int width, int height);
+  void OnMoved();
+  // Moves the window where it belongs for its size (see PlaceFrame).
+  void Place();
 
   ScreenMetrics screen_;
   SDL_Window* window_ = nullptr;
+  std::unique_ptr<X11Window> x11_;
+  // The inner size in pixels the program last set; the only one it sees.
+  int inner_width_ = 1, inner_height_ = 1;
+  bool centred_ = false;
+  // Set once a move comes that the program did not make: from then on the
+  // window goes back to where the user put it.
+  bool moved_by_user_ = false;
+  int home_x_ = 0, home_y_ = 0;
+  // A size change moves the window at the next present, so the two changes
+  // of one handler make one move.
+  bool place_pending_ = false;
+  int placed_x_ = 0, placed_y_ = 0;  // the inner area's corner after the last placing
+  bool placed_ = false;
+  // Undoing a size that a window manager insists on would never end.
+  int restores_in_a_row_ = 0;
   // Made on first use, so the sizes the window passes through while it is
   // set up cost nothing. Once presented it is, where the pixel formats
   // agree, a view of the window's framebuffer itself, so presenting copies
