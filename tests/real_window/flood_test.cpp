@@ -98,14 +98,8 @@ TEST(KeyFlood, HeldKeyRepeatsAreEachAPress) {
   x.Xdotool({"keydown", "Up"});
   std::this_thread::sleep_for(1200ms);
   x.Xdotool({"keyup", "Up"});
-  RgbImage previous, shot;
-  game->WaitUntil(
-      [&](const RgbImage& now) {
-        bool still = now == previous;
-        previous = now;
-        return still;
-      },
-      5s, &shot);
+  RgbImage shot;
+  game->WaitUntilStill([](const RgbImage&) { return true; }, 5s, &shot);
   // The truck's lower 40 rows (a caption may cover its top) in the start column.
   const RgbImage lower = Truck().Crop({0, 24, 26, 40});
   int found = -1;

@@ -69,14 +69,8 @@ TEST(FullPlay, CaptionErrorsMirroredLeftEndScreenAndEscape) {
   RgbImage end_screen;
   // The end screen is drawn in one handler and presented once: wait until
   // the picture has changed all over and holds still.
-  RgbImage previous;
-  bool settled = game->WaitUntil(
-      [&](const RgbImage& now) {
-        bool same = now == previous && CountDifferent(before, now, {0, 0, 750, 650}) > 50000;
-        previous = now;
-        return same;
-      },
-      10s, &end_screen);
+  bool settled = game->WaitUntilStill(
+      [&](const RgbImage& now) { return CountDifferent(before, now, {0, 0, 750, 650}) > 50000; }, 10s, &end_screen);
   SaveShot(end_screen, "end-screen");
   ASSERT_TRUE(settled) << "no end screen after 166 Up";
 

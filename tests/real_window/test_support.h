@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -37,8 +38,10 @@ inline void SaveShot(const RgbImage& image, const std::string& label) {
   if (image.empty()) return;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::filesystem::create_directories(SCREENSHOT_DIR);
-  SavePng(image, std::string(SCREENSHOT_DIR) + "/" + info->test_suite_name() + "." + info->name() + "-" + label +
-                     ".png");
+  // Parameterised tests have slashes in their names.
+  std::string name = std::string(info->test_suite_name()) + "." + info->name() + "-" + label;
+  std::replace(name.begin(), name.end(), '/', '_');
+  SavePng(image, std::string(SCREENSHOT_DIR) + "/" + name + ".png");
 }
 
 // Starts the game on `x` and waits until its window is viewable at the

@@ -59,6 +59,18 @@ bool WindowedProgram::WaitUntil(const std::function<bool(const RgbImage&)>& done
   }
 }
 
+bool WindowedProgram::WaitUntilStill(const std::function<bool(const RgbImage&)>& done, Millis timeout,
+                                     RgbImage* last) const {
+  RgbImage previous;
+  return WaitUntil(
+      [&](const RgbImage& now) {
+        bool still = now == previous && done(now);
+        previous = now;
+        return still;
+      },
+      timeout, last);
+}
+
 bool IsOneLine(const std::string& text) {
   if (text.size() < 2 || text.back() != '\n') return false;
   if (text.find('\n') != text.size() - 1) return false;

@@ -36,6 +36,9 @@ class WindowedProgram {
   // Polls screenshots until `done` holds for one (true) or the deadline
   // (false); `last` gets the last one.
   bool WaitUntil(const std::function<bool(const RgbImage&)>& done, Millis timeout, RgbImage* last) const;
+  // The same, for a picture that also equals the shot before it: one the
+  // program has finished drawing.
+  bool WaitUntilStill(const std::function<bool(const RgbImage&)>& done, Millis timeout, RgbImage* last) const;
 
  private:
   const XvfbSession& x_;

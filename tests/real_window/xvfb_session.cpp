@@ -38,7 +38,7 @@ std::string WindowIdText(WindowId id) {
   return text;
 }
 
-XvfbSession::XvfbSession() {
+XvfbSession::XvfbSession(const XvfbOptions& options) : options_(options) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
   int read_end = fds[0], write_end = fds[1];
@@ -48,7 +48,8 @@ XvfbSession::XvfbSession() {
         // -noreset: by default an X server resets whenever its last client
         // leaves, and a program connecting during that reset is refused;
         // between the tools' short connections that happens at random.
-        .argv = {"Xvfb", "-displayfd", std::to_string(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        .argv = {"Xvfb", "-displayfd", std::to_string(write_end), "-screen", "0",
+                 std::to_string(options.width) + "x" + std::to_string(options.height) + "x24", "-nolisten", "tcp",
                  "-noreset"},
         .env = CurrentEnvironment(),
         .stdout_path = log,
@@ -82,9 +83,32 @@ XvfbSession::XvfbSession() {
   }
   number_ = std::stoi(number);
   display_ = std::string(":").append(std::to_string(number_));
+  if (!options.window_manager.empty()) StartWindowManager();
+}
+
+void XvfbSession::StartWindowManager() {
+  std::string log = dir_.File("window-manager.log");
+  std::vector<std::string> argv{options_.window_manager};
+  if (options_.window_manager == "openbox") argv.push_back("--sm-disable");
+  // Its own home, so no settings of the machine's user play a part.
+  Environment env = WithVariable(Env(), "HOME", dir_.path());
+  window_manager_ = std::make_unique<Process>(
+      StartOptions{.argv = argv, .env = env, .stdout_path = log, .stderr_path = log, .inherit_fds = {}});
+  // A window manager announces itself with a check window on the root; it
+  // sets that up once it manages the screen.
+  auto deadline = Clock::now() + 15s;
+  for (;;) {
+    CommandResult check = Run({"xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}, 5s);
+    if (check.out.find("window id") != std::string::npos) return;
+    if (!window_manager_->Running() || Clock::now() >= deadline) {
+      throw std::runtime_error(options_.window_manager + " did not take over " + display_ + ": " + ReadFile(log));
+    }
+    std::this_thread::sleep_for(kPoll);
+  }
 }
 
 XvfbSession::~XvfbSession() {
+  if (window_manager_ && window_manager_->Running()) window_manager_->Stop();
   if (server_ && server_->Running()) server_->Stop();
 }
 
@@ -200,10 +224,39 @@ bool XvfbSession::WaitForSize(WindowId window, int width, int height, Millis tim
   }
 }
 
+FrameExtents XvfbSession::Frame(WindowId window) const {
+  CommandResult result = Run({"xprop", "-id", WindowIdText(window), "-notype", "_NET_FRAME_EXTENTS"}, 5s);
+  FrameExtents frame;
+  std::size_t equals = result.out.find('=');
+  if (equals == std::string::npos) return frame;
+  char comma;
+  std::istringstream values(result.out.substr(equals + 1));
+  values >> frame.left >> comma >> frame.right >> comma >> frame.top >> comma >> frame.bottom;
+  return frame;
+}
+
+std::string XvfbSession::NetWmState(WindowId window) const {
+  CommandResult result = Run({"xprop", "-id", WindowIdText(window), "-notype", "_NET_WM_STATE"}, 5s);
+  std::size_t equals = result.out.find('=');
+  if (equals == std::string::npos) return "";
+  std::string atoms;
+  std::istringstream values(result.out.substr(equals + 1));
+  for (std::string atom; std::getline(values, atom, ',');) {
+    std::istringstream word(atom);
+    std::string name;
+    if (word >> name) atoms += (atoms.empty() ? "" : " ") + name;
+  }
+  return atoms;
+}
+
 void XvfbSession::Focus(WindowId window) const {
-  // Without a window manager the focus is set directly; --sync waits until
-  // the server reports the change.
-  Xdotool({"windowfocus", "--sync", std::to_string(window)});
+  // A window manager is asked to activate the window; without one the
+  // focus is set directly. --sync waits until the server reports the change.
+  if (window_manager_) {
+    Xdotool({"windowactivate", "--sync", std::to_string(window)});
+  } else {
+    Xdotool({"windowfocus", "--sync", std::to_string(window)});
+  }
   // SDL drops a button press that it handles within 10 ms of the window's
   // FocusIn (the FocusClickThrough test shows it); presses sent right after
   // a focus change could be lost that way, so the program is given time to
@@ -211,12 +264,14 @@ void XvfbSession::Focus(WindowId window) const {
   std::this_thread::sleep_for(150ms);
 }
 
-void XvfbSession::FocusNothing() const {
+WindowId XvfbSession::RootWindow() const {
   CommandResult root = Run({"xwininfo", "-root"}, 5s);
   std::size_t at = root.out.find("Window id: ");
   if (!root.status.Success() || at == std::string::npos) throw std::runtime_error("xwininfo -root: " + root.Describe());
-  Xdotool({"windowfocus", "--sync", std::to_string(std::stoul(root.out.substr(at + 11), nullptr, 16))});
+  return std::stoul(root.out.substr(at + 11), nullptr, 16);
 }
+
+void XvfbSession::FocusNothing() const { Xdotool({"windowfocus", "--sync", std::to_string(RootWindow())}); }
 
 void XvfbSession::Keys(const std::vector<std::string>& keysyms) const {
   std::vector<std::string> args{"key", "--delay", "0"};

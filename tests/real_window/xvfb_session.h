@@ -24,16 +24,33 @@ struct WindowInfo {
   std::string map_state;      // IsViewable, IsUnMapped, IsUnviewable
 };
 
+struct XvfbOptions {
+  int width = 1280, height = 1024;  // the screen, pixels
+  // A window manager to run on the server once it serves ("openbox",
+  // "icewm"); empty for a bare server, where nothing frames or places
+  // windows.
+  std::string window_manager;
+};
+
+// The frame a window manager put around a window (_NET_FRAME_EXTENTS), in
+// pixels; all zero on a bare server.
+struct FrameExtents {
+  int left = 0, right = 0, top = 0, bottom = 0;
+};
+
 class XvfbSession {
  public:
-  // Starts Xvfb -displayfd N -screen 0 1280x1024x24 -nolisten tcp -noreset and waits
-  // (bounded) until it serves; throws with its stderr when it does not.
-  XvfbSession();
+  // Starts Xvfb -displayfd N -screen 0 WxHx24 -nolisten tcp -noreset and
+  // waits (bounded) until it serves, then the window manager, if any, and
+  // waits until it has taken over the screen; throws with their stderr when
+  // either does not.
+  explicit XvfbSession(const XvfbOptions& options = {});
   ~XvfbSession();
   XvfbSession(const XvfbSession&) = delete;
   XvfbSession& operator=(const XvfbSession&) = delete;
 
   const std::string& display() const { return display_; }  // ":N"
+  const XvfbOptions& options() const { return options_; }
   // The test's own environment with DISPLAY set to this server.
   Environment Env() const;
   const TempDir& dir() const { return dir_; }
@@ -57,8 +74,13 @@ class XvfbSession {
   WindowInfo Info(WindowId window) const;
   // Polls until the window is viewable at the given inner size.
   bool WaitForSize(WindowId window, int width, int height, Millis timeout, WindowInfo* last = nullptr) const;
-  // Gives the window the keyboard focus (there is no window manager), so
-  // that xdotool's XTEST key presses reach it.
+  WindowId RootWindow() const;
+  // The window's frame, once the window manager has published it.
+  FrameExtents Frame(WindowId window) const;
+  // The window's _NET_WM_STATE atoms, blank-separated ("" when none).
+  std::string NetWmState(WindowId window) const;
+  // Gives the window the keyboard focus (through the window manager, where
+  // one runs), so that xdotool's XTEST key presses reach it.
   void Focus(WindowId window) const;
   // Gives the focus to the root window, so that no program has it.
   void FocusNothing() const;
@@ -71,8 +93,12 @@ class XvfbSession {
   RgbImage Capture(WindowId window) const;
 
  private:
+  void StartWindowManager();
+
+  XvfbOptions options_;
   TempDir dir_;
   std::unique_ptr<Process> server_;
+  std::unique_ptr<Process> window_manager_;
   std::string display_;
   int number_ = -1;
 };
