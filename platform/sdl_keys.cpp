@@ -6,8 +6,8 @@ namespace platform {
 
 namespace {
 
-// SDL names a keypad key by its digit whatever NumLock says; with NumLock
-// off the keypad is the navigation block, and its keys are those keys.
+// SDL names a keypad key by its digit whatever NumLock says. With NumLock
+// off the keypad is a second navigation block and gives those keys' codes.
 std::int16_t KeypadCodeOf(SDL_Scancode scancode, bool num_lock) {
   struct Codes {
     std::int16_t off, on;
@@ -26,9 +26,9 @@ std::int16_t KeyCodeOf(const SDL_Keysym& key) {
     return KeypadCodeOf(key.scancode, (key.mod & KMOD_NUM) != 0);
   }
   SDL_Keycode sym = key.sym;
+  if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<std::int16_t>('A' + (sym - SDLK_a));
   // SDL already gives the top-row keys their digits on every layout, also
   // where the unshifted key bears a symbol (French: & é " ...).
-  if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<std::int16_t>('A' + (sym - SDLK_a));
   if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<std::int16_t>(sym);
   if (sym >= SDLK_F1 && sym <= SDLK_F12) return static_cast<std::int16_t>(112 + (sym - SDLK_F1));
   switch (sym) {
