@@ -4,12 +4,33 @@
 
 namespace platform {
 
+namespace {
+
+// SDL names a keypad key by its digit whatever NumLock says. With NumLock
+// off the keypad is a second navigation block and gives those keys' codes.
+std::int16_t KeypadCodeOf(SDL_Scancode scancode, bool num_lock) {
+  struct Codes {
+    std::int16_t off, on;
+  };
+  // SDL_SCANCODE_KP_1 ... KP_9, KP_0, KP_PERIOD, in SDL's order.
+  static constexpr Codes kKeypad[] = {{35, 97},  {40, 98}, {34, 99},  {37, 100}, {12, 101}, {39, 102},
+                                      {36, 103}, {38, 104}, {33, 105}, {45, 96},  {46, 110}};
+  const Codes& codes = kKeypad[scancode - SDL_SCANCODE_KP_1];
+  return num_lock ? codes.on : codes.off;
+}
+
+}  // namespace
+
 std::int16_t KeyCodeOf(const SDL_Keysym& key) {
+  if (key.scancode >= SDL_SCANCODE_KP_1 && key.scancode <= SDL_SCANCODE_KP_PERIOD) {
+    return KeypadCodeOf(key.scancode, (key.mod & KMOD_NUM) != 0);
+  }
   SDL_Keycode sym = key.sym;
   if (sym >= SDLK_a && sym <= SDLK_z) return static_cast<std::int16_t>('A' + (sym - SDLK_a));
+  // SDL already gives the top-row keys their digits on every layout, also
+  // where the unshifted key bears a symbol (French: & é " ...).
   if (sym >= SDLK_0 && sym <= SDLK_9) return static_cast<std::int16_t>(sym);
   if (sym >= SDLK_F1 && sym <= SDLK_F12) return static_cast<std::int16_t>(112 + (sym - SDLK_F1));
-  if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return static_cast<std::int16_t>(97 + (sym - SDLK_KP_1));
   switch (sym) {
     case SDLK_BACKSPACE: return 8;
     case SDLK_TAB: return 9;
@@ -31,11 +52,9 @@ std::int16_t KeyCodeOf(const SDL_Keysym& key) {
     case SDLK_DOWN: return 40;
     case SDLK_INSERT: return 45;
     case SDLK_DELETE: return 46;
-    case SDLK_KP_0: return 96;
     case SDLK_KP_MULTIPLY: return 106;
     case SDLK_KP_PLUS: return 107;
     case SDLK_KP_MINUS: return 109;
-    case SDLK_KP_PERIOD: return 110;
     case SDLK_KP_DIVIDE: return 111;
     case SDLK_NUMLOCKCLEAR: return 144;
     case SDLK_SCROLLLOCK: return 145;
@@ -50,7 +69,13 @@ std::int16_t KeyCodeOf(const SDL_Keysym& key) {
     case SDLK_BACKSLASH: return 220;
     case SDLK_RIGHTBRACKET: return 221;
     case SDLK_QUOTE: return 222;
-    default: return static_cast<std::int16_t>(4096 + (key.scancode & 0xFFF));
+    default:
+      // A layout without Latin letters (Russian): the letter keys are the
+      // letters they bear on a US keyboard, which SDL's scancodes name.
+      if (key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z) {
+        return static_cast<std::int16_t>('A' + (key.scancode - SDL_SCANCODE_A));
+      }
+      return static_cast<std::int16_t>(4096 + (key.scancode & 0xFFF));
   }
 }
 

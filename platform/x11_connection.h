@@ -8,7 +8,8 @@ namespace platform {
 
 // From now on, a lost connection to the X server, or an X error nothing
 // expected (such as the window destroyed from outside), ends the process at
-// once with status 1 and one line on stderr naming the program.
+// once with status 1 and one line on stderr naming the program and, for an
+// error, what Xlib calls it (BadWindow ...).
 void ExitOnXFailure(const std::string& program_name);
 
 // For shutting down: from now on X errors are ignored.
