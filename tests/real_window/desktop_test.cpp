@@ -44,7 +44,7 @@ Rect WaitUntilCentred(const XvfbSession& x, WindowId window) {
   return frame;
 }
 
-TEST(Desktop, WholeOnTheScreenCentredAndOnlyMovable) {
+TEST(Desktop, WholeOnTheScreenAndCentred) {
   XvfbSession x(Laptop("openbox"));
   auto game = StartGameAtFirstScene(x);
   ASSERT_TRUE(game);
@@ -56,15 +56,6 @@ TEST(Desktop, WholeOnTheScreenCentredAndOnlyMovable) {
   EXPECT_TRUE(frame.x >= 0 && frame.y >= 0 && frame.x + frame.width <= kScreenWidth &&
               frame.y + frame.height <= kScreenHeight)
       << "the frame " << Describe(frame) << " is not whole on the screen";
-
-  // What the window manager offers for it, from the hints the game gave.
-  CommandResult actions = x.Run({"xprop", "-id", WindowIdText(game->window()), "_NET_WM_ALLOWED_ACTIONS"});
-  for (const char* offered : {"_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"}) {
-    EXPECT_NE(actions.out.find(offered), std::string::npos) << offered << " missing: " << actions.out;
-  }
-  for (const char* withheld : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
-    EXPECT_EQ(actions.out.find(withheld), std::string::npos) << withheld << " offered: " << actions.out;
-  }
 }
 
 TEST(Desktop, MinimiseAndRestoreRepaintTheSamePicture) {
@@ -103,12 +94,23 @@ const std::vector<Attempt>& Attempts() {
 
 class SizeAttempts : public testing::TestWithParam<std::string> {};
 
-TEST_P(SizeAttempts, LeaveTheInnerAreaAndTheEndScreenStillComes) {
+TEST_P(SizeAttempts, AreOfferedNoneAndLeaveTheInnerAreaAndTheEndScreen) {
   XvfbSession x(Laptop(GetParam()));
   auto game = StartGameAtFirstScene(x);
   ASSERT_TRUE(game);
   const bool managed = !GetParam().empty();
   const Rect placed = managed ? WaitUntilCentred(x, game->window()) : FrameOf(x, game->window());
+  if (managed) {
+    // What the window manager offers for it, from the hints the game gave.
+    CommandResult actions = x.Run({"xprop", "-id", WindowIdText(game->window()), "_NET_WM_ALLOWED_ACTIONS"});
+    for (const char* offered : {"_NET_WM_ACTION_MOVE", "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"}) {
+      EXPECT_NE(actions.out.find(offered), std::string::npos) << offered << " missing: " << actions.out;
+    }
+    for (const char* withheld :
+         {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
+      EXPECT_EQ(actions.out.find(withheld), std::string::npos) << withheld << " offered: " << actions.out;
+    }
+  }
 
   for (const Attempt& attempt : Attempts()) {
     if (attempt.needs_window_manager && !managed) continue;
