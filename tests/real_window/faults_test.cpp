@@ -1,11 +1,14 @@
 // Failures and stops: a dead X server, no display and a display nobody serves
 // each end the game with one line on stderr and a non-zero status, never by a
-// signal; the close button and Escape end it with status 0.
+// signal; so does a run-time error with the standard streams closed; the
+// close button and Escape end it with status 0.
 #include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "probe_form.h"
+#include "process_checks.h"
 #include "test_support.h"
 
 namespace rw {
@@ -56,6 +59,24 @@ TEST(Faults, DisplayNobodyServes) {
                                  std::string(":").append(std::to_string(number)));
   CommandResult result = RunCommand({kGameBinary}, env, 8s);
   ExpectFailureWithOneLine(result.status, result.err);
+}
+
+// A descriptor closed at start would go to the X connection, and the
+// error's line on stderr into the X protocol.
+TEST(Faults, RunTimeErrorWithStandardStreamsClosed) {
+  XvfbSession x;
+  for (const char* redirections : {"2>&-", "<&- >&- 2>&-"}) {
+    std::string script =
+        WriteScript(x.dir(), "closed.sh", std::string("exec '") + kProbeBinary + "' " + redirections);
+    WindowedProgram probe(x, script, "^Probe$", x.Env());
+    x.Focus(probe.window());
+    WindowId box = RaiseProbeErrorBox(x);
+    x.Focus(box);
+    x.Keys({"Return"});
+    auto status = probe.WaitForExit(5s);
+    ASSERT_TRUE(status.has_value()) << redirections << ": the probe hangs after its error box";
+    EXPECT_TRUE(status->exited && status->code != 0) << redirections << ": " << status->Describe();
+  }
 }
 
 TEST(Faults, CloseButtonEndsWithStatusZero) {
