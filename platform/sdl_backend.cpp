@@ -45,11 +45,13 @@ SdlBackend::SdlBackend(const std::string& program_name) : screen_(kTwipsPerPixel
   // screen lock keep working.
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   // SIGINT and SIGTERM keep their default action, as SIGHUP has it: the
-  // process ends at once in every state, the error box included, with the
-  // status a shell expects of a signal (128 + its number), and the X server
-  // frees the windows with the connection. SDL's handlers would turn them
-  // into a quit event, which nothing reads while the box is up. A signal
-  // ignored at start (nohup) stays ignored.
+  // simplest sound way out, as the program has nothing to save, and the
+  // kernel and the X server free all it holds (the windows go with the
+  // connection, the shared-memory framebuffer is marked for removal). So
+  // it ends at once in every state, the error box included, with the status
+  // a shell expects of a signal (128 + its number), and a signal ignored at
+  // start (nohup) stays ignored. SDL's handlers would turn them into a quit
+  // event, which nothing reads while the box is up.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Every press counts, also the one that gives the window the focus.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

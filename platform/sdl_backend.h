@@ -1,7 +1,8 @@
 // The real window, through SDL2 on X11: a fixed-size window centred when
 // first shown, drawn straight into its X shared-memory framebuffer (no
 // OpenGL), idle in SDL_WaitEvent. A lost X connection ends the process with
-// one line on stderr.
+// one line on stderr; SIGTERM, SIGINT and SIGHUP end it by their default
+// action.
 #pragma once
 
 #include <optional>
