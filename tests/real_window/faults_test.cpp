@@ -7,7 +7,6 @@
 
 #include <filesystem>
 
-#include "probe_form.h"
 #include "process_checks.h"
 #include "test_support.h"
 

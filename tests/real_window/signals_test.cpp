@@ -7,7 +7,6 @@
 #include <cstring>
 #include <thread>
 
-#include "probe_form.h"
 #include "process_checks.h"
 #include "test_support.h"
 
