@@ -4,6 +4,7 @@
 #include <new>
 
 #include "sdl_backend.h"
+#include "standard_streams.h"
 
 namespace platform {
 
@@ -87,6 +88,7 @@ int RunOn(const Project& project, Form& form, Backend& backend) {
 }
 
 int Run(const Project& project) {
+  OpenClosedStandardStreams();
   std::unique_ptr<SdlBackend> backend;
   int status = Guarded(project, nullptr, [&] { backend = std::make_unique<SdlBackend>(project.name); });
   if (!backend) return status;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstdio>
 
+#include "forked_children.h"
 #include "icon.h"
 #include "pixels.h"
 #include "sdl_keys.h"
@@ -42,9 +43,22 @@ SdlBackend::SdlBackend(const std::string& program_name) : screen_(kTwipsPerPixel
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // A small window among others: the compositor stays in charge.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Only X11: without a display SDL would otherwise fall back to a driver
-  // that shows nothing and polls for events.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  // Only X11 (on a Wayland desktop, through Xwayland): any other driver
+  // shows nothing and polls for events, or fails for reasons of its own.
+  // SDL_VIDEODRIVER in the environment would win over a normal hint.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+  // A map waiting for a key press is not a video: the screensaver and the
+  // screen lock keep working.
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  // SIGINT and SIGTERM keep their default action, as SIGHUP has it: the
+  // simplest sound way out, as the program has nothing to save, and the
+  // kernel and the X server free all it holds (the windows go with the
+  // connection, the shared-memory framebuffer is marked for removal). So
+  // it ends at once in every state, the error box included, with the status
+  // a shell expects of a signal (128 + its number), and a signal ignored at
+  // start (nohup) stays ignored. SDL's handlers would turn them into a quit
+  // event, which nothing reads while the box is up.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   // Every press counts, also the one that gives the window the focus.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -294,6 +308,9 @@ bool SdlBackend::PollEvent(Event& event) {
 }
 
 void SdlBackend::ShowFatalError(const std::string& title, const std::string& text) {
+  // SDL shows the box from a forked child and waits for it; a signal that
+  // ends this process must take the box with it.
+  KillForkedChildrenWithThisProcess();
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
 }
 

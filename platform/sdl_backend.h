@@ -2,7 +2,8 @@
 // screen, drawn straight into its X shared-memory framebuffer (no OpenGL),
 // idle in SDL_WaitEvent. Its size is the program's alone: a size or state a
 // window manager imposes is undone, and the program keeps seeing its own. A
-// lost X connection ends the process with one line on stderr.
+// lost X connection ends the process with one line on stderr; SIGTERM,
+// SIGINT and SIGHUP end it by their default action.
 #pragma once
 
 #include <memory>

@@ -1,11 +1,13 @@
 // Failures and stops: a dead X server, no display and a display nobody serves
 // each end the game with one line on stderr and a non-zero status, never by a
-// signal; the close button and Escape end it with status 0.
+// signal; so does a run-time error with the standard streams closed; the
+// close button and Escape end it with status 0.
 #include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "process_checks.h"
 #include "test_support.h"
 
 namespace rw {
@@ -56,6 +58,35 @@ TEST(Faults, DisplayNobodyServes) {
                                  std::string(":").append(std::to_string(number)));
   CommandResult result = RunCommand({kGameBinary}, env, 8s);
   ExpectFailureWithOneLine(result.status, result.err);
+}
+
+// A descriptor closed at start would go to the next file or connection
+// opened, the X connection say, and the error's line on stderr into the X
+// protocol; so each closed one is found on /dev/null.
+TEST(Faults, RunTimeErrorWithStandardStreamsClosed) {
+  XvfbSession x;
+  struct Case {
+    const char* redirections;
+    std::vector<int> closed;
+  };
+  for (const Case& c : {Case{"2>&-", {2}}, Case{"<&- >&- 2>&-", {0, 1, 2}}}) {
+    std::string script =
+        WriteScript(x.dir(), "closed.sh", std::string("exec '") + kProbeBinary + "' " + c.redirections);
+    WindowedProgram probe(x, script, "^Probe$", x.Env());
+    for (int fd : c.closed) {
+      std::error_code error;
+      auto target = std::filesystem::read_symlink(
+          "/proc/" + std::to_string(probe.process().pid()) + "/fd/" + std::to_string(fd), error);
+      EXPECT_EQ(target.string(), "/dev/null") << c.redirections << ": descriptor " << fd;
+    }
+    x.Focus(probe.window());
+    WindowId box = RaiseProbeErrorBox(x);
+    x.Focus(box);
+    x.Keys({"Return"});
+    auto status = probe.WaitForExit(5s);
+    ASSERT_TRUE(status.has_value()) << c.redirections << ": the probe hangs after its error box";
+    EXPECT_TRUE(status->exited && status->code != 0) << c.redirections << ": " << status->Describe();
+  }
 }
 
 TEST(Faults, CloseButtonEndsWithStatusZero) {

@@ -1,5 +1,5 @@
 // Idle: no timers and no idle work, so the waiting game uses no CPU, after
-// start-up and after a press.
+// start-up and after a press; and the screensaver comes on over it.
 #include <unistd.h>
 
 #include <thread>
@@ -29,6 +29,29 @@ TEST(Idle, NoCpuWhileWaiting) {
   ASSERT_TRUE(diff.Equal()) << diff.Describe();
   ticks = IdleTicks(game->process().pid());
   EXPECT_LT(ticks, 2) << "CPU ticks used in 3 idle seconds after a press";
+  EXPECT_TRUE(game->process().Running()) << game->Stderr();
+}
+
+// Xvfb's screensaver after 3 idle seconds; XTEST input (xdotool) would
+// reset that timer, so none is sent once the game shows.
+TEST(Idle, ScreensaverComesOnOverTheIdleGame) {
+  XvfbSession x;
+  CommandResult set = x.Run({"xset", "s", "3", "0"});
+  ASSERT_TRUE(set.status.Success()) << set.Describe();
+  auto game = StartGameAtFirstScene(x);
+  ASSERT_TRUE(game);
+  // Counted from here: it may have come on already while the game started.
+  CommandResult reset = x.Run({"xset", "s", "reset"});
+  ASSERT_TRUE(reset.status.Success()) << reset.Describe();
+  auto deadline = Clock::now() + 10s;
+  std::string state;
+  do {
+    std::this_thread::sleep_for(200ms);
+    CommandResult query = x.Run({"xssstate", "-s"});
+    ASSERT_TRUE(query.status.Success()) << query.Describe();
+    state = query.out;
+  } while (state != "on\n" && Clock::now() < deadline);
+  EXPECT_EQ(state, "on\n") << "xssstate -s, 10 s after the idle timer was reset";
   EXPECT_TRUE(game->process().Running()) << game->Stderr();
 }
 

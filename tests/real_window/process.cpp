@@ -58,7 +58,9 @@ struct ChildPlan {
   sigset_t all;
   sigemptyset(&all);
   sigprocmask(SIG_SETMASK, &all, nullptr);
-  signal(SIGPIPE, SIG_DFL);
+  // A shell ignores SIGINT in its background jobs, and the children here
+  // are tested for what each signal does to them.
+  for (int number = 1; number < NSIG; ++number) signal(number, SIG_DFL);
   // Move the three sources out of the way first, so no dup2 below can
   // overwrite a descriptor that a later one still needs.
   int in = fcntl(plan.stdin_fd, F_DUPFD_CLOEXEC, 200);
