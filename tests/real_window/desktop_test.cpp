@@ -162,10 +162,7 @@ TEST_P(SizeAttempts, AreOfferedNoneAndLeaveTheInnerAreaAndTheEndScreen) {
   EXPECT_TRUE(game->process().Running()) << game->Stderr();
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowManagers, SizeAttempts, testing::Values("", "openbox", "icewm"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                           return info.param.empty() ? std::string("bare") : info.param;
-                         });
+INSTANTIATE_TEST_SUITE_P(WindowManagers, SizeAttempts, testing::Values("", "openbox", "icewm"), WindowManagerName);
 
 }  // namespace
 }  // namespace rw

@@ -32,10 +32,13 @@ TEST(Idle, NoCpuWhileWaiting) {
   EXPECT_TRUE(game->process().Running()) << game->Stderr();
 }
 
-// Xvfb's screensaver after 3 idle seconds; XTEST input (xdotool) would
-// reset that timer, so none is sent once the game shows.
-TEST(Idle, ScreensaverComesOnOverTheIdleGame) {
-  XvfbSession x;
+// Xvfb's screensaver after 3 idle seconds, bare and on a desktop; XTEST
+// input (xdotool) would reset that timer, so none is sent once the game
+// shows.
+class Screensaver : public testing::TestWithParam<std::string> {};
+
+TEST_P(Screensaver, ComesOnOverTheIdleGame) {
+  XvfbSession x({.width = 1024, .height = 768, .window_manager = GetParam()});
   CommandResult set = x.Run({"xset", "s", "3", "0"});
   ASSERT_TRUE(set.status.Success()) << set.Describe();
   auto game = StartGameAtFirstScene(x);
@@ -54,6 +57,8 @@ TEST(Idle, ScreensaverComesOnOverTheIdleGame) {
   EXPECT_EQ(state, "on\n") << "xssstate -s, 10 s after the idle timer was reset";
   EXPECT_TRUE(game->process().Running()) << game->Stderr();
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowManagers, Screensaver, testing::Values("", "openbox"), WindowManagerName);
 
 }  // namespace
 }  // namespace rw

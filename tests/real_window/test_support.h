@@ -76,6 +76,11 @@ inline std::vector<std::string> Repeat(const std::string& keysym, int count) {
   return std::vector<std::string>(static_cast<std::size_t>(count), keysym);
 }
 
+// Names a test parameterised by window manager ("" for none).
+inline std::string WindowManagerName(const testing::TestParamInfo<std::string>& info) {
+  return info.param.empty() ? std::string("bare") : info.param;
+}
+
 inline void Append(std::vector<std::string>& to, const std::vector<std::string>& more) {
   to.insert(to.end(), more.begin(), more.end());
 }
