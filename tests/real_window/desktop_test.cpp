@@ -60,16 +60,14 @@ TEST(Desktop, WholeOnTheScreenAndCentred) {
 
 TEST(Desktop, MinimiseAndRestoreRepaintTheSamePicture) {
   XvfbSession x(Laptop("openbox"));
-  auto game = StartGame(x);
-  std::vector<std::string> keys = Repeat("Up", 24);  // "BAHH!" on the pig
-  x.Keys(keys);
-  Difference diff;
-  const RgbImage scene = game->WaitForPicture(HeadlessGame(keys), 10s, &diff);
-  ASSERT_TRUE(diff.Equal()) << diff.Describe();
+  RgbImage scene;
+  auto game = StartGameAndPress(x, Repeat("Up", 24), &scene);  // "BAHH!" on the pig
+  ASSERT_FALSE(testing::Test::HasFailure());
 
   x.Xdotool({"windowminimize", "--sync", std::to_string(game->window())});
   EXPECT_EQ(x.Info(game->window()).map_state, "IsUnMapped");
   x.Focus(game->window());  // activating a minimised window restores it
+  Difference diff;
   RgbImage shot = game->WaitForPicture(scene, 5s, &diff);
   SaveShot(shot, "restored");
   EXPECT_TRUE(diff.Equal()) << "after minimise and restore: " << diff.Describe();

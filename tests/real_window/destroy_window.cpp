@@ -3,7 +3,8 @@
 #include <X11/Xlib.h>
 
 #include <cstdio>
-#include <cstdlib>
+
+#include "x_tool.h"
 
 namespace {
 
@@ -17,21 +18,8 @@ int NoteError(Display*, XErrorEvent*) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: destroy_window WINDOW-ID\n");
-    return 2;
-  }
-  char* end = nullptr;
-  Window window = std::strtoul(argv[1], &end, 0);
-  if (!end || *end || window == 0) {
-    std::fprintf(stderr, "destroy_window: not a window id: %s\n", argv[1]);
-    return 2;
-  }
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
-    std::fprintf(stderr, "destroy_window: cannot open the display\n");
-    return 2;
-  }
+  Window window = x_tool::WindowArgument(argc, argv, "destroy_window");
+  Display* display = x_tool::OpenDisplay("destroy_window");
   XSetErrorHandler(NoteError);
   XDestroyWindow(display, window);
   XSync(display, False);

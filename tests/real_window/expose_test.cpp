@@ -12,12 +12,11 @@ namespace {
 
 TEST(Expose, UnmapMapAndUncoverRepaintTheSamePicture) {
   XvfbSession x;
-  auto game = StartGame(x);
   std::vector<std::string> keys = Repeat("Up", 24);  // "BAHH!" on the pig
-  x.Keys(keys);
+  RgbImage scene;
+  auto game = StartGameAndPress(x, keys, &scene);
+  ASSERT_FALSE(testing::Test::HasFailure());
   Difference diff;
-  const RgbImage scene = game->WaitForPicture(HeadlessGame(keys), 10s, &diff);
-  ASSERT_TRUE(diff.Equal()) << diff.Describe();
 
   // Unmap and map.
   x.Xdotool({"windowunmap", "--sync", std::to_string(game->window())});

@@ -19,15 +19,6 @@ struct KeyCase {
 
 std::string Keycode(int x_keycode) { return std::to_string(x_keycode); }
 
-std::unique_ptr<WindowedProgram> StartProbeFocused(const XvfbSession& x) {
-  auto probe = std::make_unique<WindowedProgram>(x, kProbeBinary, "^Probe$", x.Env());
-  WindowInfo info;
-  EXPECT_TRUE(x.WaitForSize(probe->window(), probe::kInnerWidth, probe::kInnerHeight, 5s, &info))
-      << "the probe's inner area is " << info.width << "x" << info.height;
-  x.Focus(probe->window());
-  return probe;
-}
-
 // Presses each key in turn and checks the probe's title shows its code.
 // Neighbouring cases have different codes, so each title is a new one.
 void ExpectCodes(const XvfbSession& x, const WindowedProgram& probe, const std::vector<KeyCase>& cases,
@@ -52,7 +43,7 @@ const std::vector<KeyCase> kKeypadNumLockOff = {{79, 36}, {80, 38}, {81, 33}, {8
 TEST(Keys, KeypadWithNumLockOnThenOff) {
   XvfbSession x;
   x.Keys({"Num_Lock"});
-  auto probe = StartProbeFocused(x);
+  auto probe = StartProbe(x);
   ExpectCodes(x, *probe, kKeypadNumLockOn, "NumLock on");
   x.Keys({"Num_Lock"});
   std::string title;
@@ -80,7 +71,7 @@ TEST(Keys, LettersAndDigitsUnderOtherLayouts) {
     ASSERT_TRUE(set.status.Success()) << "setxkbmap " << layout.name << ": " << set.Describe();
     CommandResult query = x.Run({"setxkbmap", "-query"}, 10s);
     ASSERT_NE(query.out.find(std::string("layout:     ") + layout.name + "\n"), std::string::npos) << query.out;
-    auto probe = StartProbeFocused(x);
+    auto probe = StartProbe(x);
     ExpectCodes(x, *probe, layout.cases, std::string("layout ") + layout.name);
   }
 }

@@ -12,15 +12,6 @@
 namespace rw {
 namespace {
 
-std::unique_ptr<WindowedProgram> StartProbe(const XvfbSession& x) {
-  auto program = std::make_unique<WindowedProgram>(x, kProbeBinary, "^Probe$", x.Env());
-  WindowInfo info;
-  EXPECT_TRUE(x.WaitForSize(program->window(), probe::kInnerWidth, probe::kInnerHeight, 5s, &info))
-      << "the probe's inner area is " << info.width << "x" << info.height;
-  x.Focus(program->window());
-  return program;
-}
-
 RgbImage HeadlessProbe() {
   platform::HeadlessBackend backend;
   probe::ProbeForm form(backend);

@@ -6,24 +6,12 @@
 #include <X11/Xlib.h>
 
 #include <cstdio>
-#include <cstdlib>
+
+#include "x_tool.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: send_wm_delete WINDOW-ID\n");
-    return 2;
-  }
-  char* end = nullptr;
-  Window window = std::strtoul(argv[1], &end, 0);
-  if (!end || *end || window == 0) {
-    std::fprintf(stderr, "send_wm_delete: not a window id: %s\n", argv[1]);
-    return 2;
-  }
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) {
-    std::fprintf(stderr, "send_wm_delete: cannot open the display\n");
-    return 2;
-  }
+  Window window = x_tool::WindowArgument(argc, argv, "send_wm_delete");
+  Display* display = x_tool::OpenDisplay("send_wm_delete");
   Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
   Atom delete_window = XInternAtom(display, "WM_DELETE_WINDOW", False);
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "headless.h"
+#include "probe_form.h"
 #include "rgb_image.h"
 #include "windowed_program.h"
 #include "xvfb_session.h"
@@ -54,6 +55,29 @@ inline std::unique_ptr<WindowedProgram> StartGame(const XvfbSession& x) {
                   << "), not 750x650";
   }
   x.Focus(game->window());
+  return game;
+}
+
+// Starts the platform probe and waits until its window is viewable at its
+// inner size and has the keyboard focus.
+inline std::unique_ptr<WindowedProgram> StartProbe(const XvfbSession& x) {
+  auto program = std::make_unique<WindowedProgram>(x, kProbeBinary, "^Probe$", x.Env());
+  WindowInfo info;
+  EXPECT_TRUE(x.WaitForSize(program->window(), probe::kInnerWidth, probe::kInnerHeight, 5s, &info))
+      << "the probe's inner area is " << info.width << "x" << info.height;
+  x.Focus(program->window());
+  return program;
+}
+
+// Starts the game, presses `keys` and waits for the scene they lead to,
+// which must be the headless one; `scene` gets it.
+inline std::unique_ptr<WindowedProgram> StartGameAndPress(const XvfbSession& x, const std::vector<std::string>& keys,
+                                                          RgbImage* scene) {
+  auto game = StartGame(x);
+  x.Keys(keys);
+  Difference diff;
+  *scene = game->WaitForPicture(HeadlessGame(keys), 10s, &diff);
+  EXPECT_TRUE(diff.Equal()) << "after the keys: " << diff.Describe();
   return game;
 }
 
