@@ -229,9 +229,12 @@ TEST(TileGrid, ZeroStepEndsAfterOnePass) {
 TEST(EndScreen, StagesInOrder) {
   Game game;
   game.Loaded();
-  // A call made with the finished flag already set shows in the trace.
-  game.form.SetTrace(&game.trace, [&game, noted = false]() mutable {
-    if (game.form.blnFinished && !noted) game.trace.push_back("blnFinished was set before that"), noted = true;
+  // The first call made with the finished flag already set is marked in the
+  // trace: the flag comes last, so no mark may appear.
+  game.form.SetTrace(&game.trace, [&game, marked = false]() mutable {
+    if (!game.form.blnFinished || marked) return;
+    marked = true;
+    game.trace.push_back("blnFinished already set");
   });
   game.form.blnBahh = game.form.blnWoof = platform::True;
   FedRandom random;
