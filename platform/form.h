@@ -6,9 +6,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "backend.h"
@@ -96,15 +98,22 @@ class Form {
 
   // For the platform and its tests.
   const Image& PersistentImage() const { return backend_.Canvas(); }
-  // Every service called on the form is appended to `trace`, in order.
-  void SetTrace(std::vector<std::string>* trace) { trace_ = trace; }
+  // Every service called on the form is appended to `trace`, in order;
+  // `after_each`, if given, runs once each line is in, so a test can see the
+  // state between two calls.
+  void SetTrace(std::vector<std::string>* trace, std::function<void()> after_each = {}) {
+    trace_ = trace;
+    after_each_ = std::move(after_each);
+  }
 
  private:
   // Appends one line to the trace, if one is set; its parts are only turned
   // into text then, so an untraced form pays a test and nothing more.
   template <typename... Parts>
   void Trace(const Parts&... parts) const {
-    if (trace_) trace_->push_back((std::string() += ... += TraceText(parts)));
+    if (!trace_) return;
+    trace_->push_back((std::string() += ... += TraceText(parts)));
+    if (after_each_) after_each_();
   }
   static std::string TraceText(std::string_view text) { return std::string(text); }
   static std::string TraceText(float value) { return StrR4(value); }
@@ -119,6 +128,7 @@ class Form {
   float current_y_ = 0;
   FontSpec font_;
   std::vector<std::string>* trace_ = nullptr;
+  std::function<void()> after_each_;
 };
 
 }  // namespace platform

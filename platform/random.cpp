@@ -25,16 +25,23 @@ ClockSeededSource& DefaultSource() {
 
 RandomSource* current = nullptr;
 
+std::uint64_t SystemClock() {
+  auto now = std::chrono::system_clock::now().time_since_epoch();
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+}
+
+ScopedSeedClock::Clock seed_clock = SystemClock;
+
 RandomSource& Current() { return current ? *current : DefaultSource(); }
 
 }  // namespace
 
-void Randomize() {
-  auto now = std::chrono::system_clock::now().time_since_epoch();
-  DefaultSource().Seed(static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-}
+void Randomize() { DefaultSource().Seed(seed_clock()); }
 
 float Rnd() { return Current().Next(); }
+
+ScopedSeedClock::ScopedSeedClock(Clock clock) : previous_(seed_clock) { seed_clock = clock; }
+ScopedSeedClock::~ScopedSeedClock() { seed_clock = previous_; }
 
 ScopedRandomSource::ScopedRandomSource(RandomSource& source) : previous_(current) { current = &source; }
 ScopedRandomSource::~ScopedRandomSource() { current = previous_; }

@@ -1,8 +1,9 @@
 // The run time's random numbers: one generator for the whole program,
 // seeded from the clock by Randomize. Tests replace its source to feed
-// exact sequences.
+// exact sequences, or its clock to know the seed.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace platform {
@@ -18,6 +19,20 @@ class RandomSource {
 void Randomize();
 // The next number of the sequence, a single with 0 <= r < 1.
 float Rnd();
+
+// Puts a clock in place of the one Randomize reads (nanoseconds since the
+// epoch) for the lifetime of this object, so a test knows the seed.
+class ScopedSeedClock {
+ public:
+  using Clock = std::uint64_t (*)();
+  explicit ScopedSeedClock(Clock clock);
+  ~ScopedSeedClock();
+  ScopedSeedClock(const ScopedSeedClock&) = delete;
+  ScopedSeedClock& operator=(const ScopedSeedClock&) = delete;
+
+ private:
+  Clock previous_;
+};
 
 // Puts a source in place of the generator for the lifetime of this object.
 class ScopedRandomSource {

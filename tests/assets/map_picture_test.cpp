@@ -4,10 +4,12 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets.h"
 #include "bitmap_reader.h"
+#include "design_zones.h"
 
 namespace asset_tests {
 namespace {
@@ -33,7 +35,7 @@ struct Figure {
   Box box;
   int seed_x, seed_y;
   std::vector<Rgb> colours;
-  Box corner_twips;  // where the truck's top-left corner earns its caption
+  const char* caption;  // of the zone that lies over it
 };
 
 const std::vector<Figure>& figures() {
@@ -41,12 +43,12 @@ const std::vector<Figure>& figures() {
       green{34, 177, 76}, dark_green{0, 120, 40}, purple{163, 73, 164}, orange{255, 127, 39}, red{237, 28, 36},
       blue{63, 72, 204}, light_grey{195, 195, 195};
   static const std::vector<Figure> table{
-      {"pig", {374, 465, 509, 548}, 436, 507, {pink, kBlack}, {5430, 6510, 7410, 7590}},
-      {"white animal", {577, 440, 728, 543}, 677, 470, {white, kBlack}, {8445, 6120, 10650, 7635}},
-      {"fish", {117, 373, 197, 444}, 152, 410, {lilac, pale_grey, white, kBlack}, {1635, 5130, 2745, 6105}},
-      {"frog", {104, 289, 181, 354}, 140, 329, {green, dark_green, white, kBlack}, {1380, 3870, 2505, 4800}},
-      {"butterfly", {176, 99, 279, 181}, 228, 145, {purple, orange, red, blue}, {2460, 1080, 4005, 2205}},
-      {"mouse", {467, 197, 568, 286}, 519, 263, {light_grey, pink, kBlack}, {6750, 2445, 8310, 3795}},
+      {"pig", {374, 465, 509, 548}, 436, 507, {pink, kBlack}, "BAHH!"},
+      {"white animal", {577, 440, 728, 543}, 677, 470, {white, kBlack}, "REDDIT!"},
+      {"fish", {117, 373, 197, 444}, 152, 410, {lilac, pale_grey, white, kBlack}, "MOOO!"},
+      {"frog", {104, 289, 181, 354}, 140, 329, {green, dark_green, white, kBlack}, "MIAOW!"},
+      {"butterfly", {176, 99, 279, 181}, 228, 145, {purple, orange, red, blue}, "SQUEAK!"},
+      {"mouse", {467, 197, 568, 286}, 519, 263, {light_grey, pink, kBlack}, "WOOF!"},
   };
   return table;
 }
@@ -154,10 +156,13 @@ TEST_F(MapPicture, EachFigureSpansExactlyItsBox) {
 TEST_F(MapPicture, TruckInAnyCaptionZoneCoversItsFigure) {
   for (const Figure& figure : figures()) {
     const Box drawn = measure(figure);
-    const Box& zone = figure.corner_twips;
+    const auto zone = std::ranges::find_if(design::kZones, [&](const design::Zone& z) {
+      return std::string_view(z.caption) == figure.caption;
+    });
+    ASSERT_NE(zone, design::kZones.end()) << figure.caption;
     int corners = 0;
-    for (int ty = (zone.y0 + 49) / 50 * 50; ty <= zone.y1; ty += 50) {
-      for (int tx = (zone.x0 + 49) / 50 * 50; tx <= zone.x1; tx += 50) {
+    for (int ty = (zone->y_low + 49) / 50 * 50; ty <= zone->y_high; ty += 50) {
+      for (int tx = (zone->x_low + 49) / 50 * 50; tx <= zone->x_high; tx += 50) {
         const double x = tx / 15.0, y = ty / 15.0;
         const bool overlaps = x < drawn.x1 + 1 && x + 26 > drawn.x0 && y < drawn.y1 + 1 && y + 64 > drawn.y0;
         EXPECT_TRUE(overlaps) << figure.name << " missed with the corner at twips " << tx << "," << ty;

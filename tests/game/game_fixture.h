@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game_window.h"
@@ -43,10 +44,27 @@ struct Game {
   std::vector<std::string> trace;
 };
 
-inline platform::HeadlessOptions AtTwipsPerPixel(double twips_per_pixel) {
+inline platform::HeadlessOptions AtTwipsPerPixel(double across, double down) {
   platform::HeadlessOptions options;
-  options.twips_per_pixel_x = options.twips_per_pixel_y = twips_per_pixel;
+  options.twips_per_pixel_x = across;
+  options.twips_per_pixel_y = down;
   return options;
+}
+inline platform::HeadlessOptions AtTwipsPerPixel(double twips_per_pixel) {
+  return AtTwipsPerPixel(twips_per_pixel, twips_per_pixel);
+}
+
+// The flag that a caption's zone sets: they belong together by name, since
+// the record holds the flags in another order than the zones.
+inline platform::Boolean frmMain::*FlagOf(std::string_view caption) {
+  if (caption == "BAHH!") return &frmMain::blnBahh;
+  if (caption == "REDDIT!") return &frmMain::blnReddit;
+  if (caption == "MOOO!") return &frmMain::blnMooo;
+  if (caption == "MIAOW!") return &frmMain::blnMiaow;
+  if (caption == "SQUEAK!") return &frmMain::blnSqueak;
+  if (caption == "WOOF!") return &frmMain::blnWoof;
+  ADD_FAILURE() << "no flag for " << caption;
+  return &frmMain::blnErrors;
 }
 
 // The map with the truck at the form's position: what DrawScene shows

@@ -2,8 +2,8 @@
 // and Escape.
 #include <climits>
 
+#include "design_zones.h"
 #include "game_fixture.h"
-#include "zone_table.h"
 
 namespace game_test {
 namespace {
@@ -29,7 +29,7 @@ TEST(UpFromTheStart, WorkedPresses) {
   EXPECT_EQ(FlagsOf(game.form), (Flags{F, T, F, F, F, F, F}));
   game.Press(kUp, 20);  // 44th: still in the pig's rows
   EXPECT_EQ(game.form.lngTruckY, 6550);
-  EXPECT_GE(game.form.lngTruckY, kZoneTable[0].y_low);
+  EXPECT_GE(game.form.lngTruckY, design::kZones[0].y_low);
   game.Press(kUp, 56);  // 100th: on the mouse's lowest x, a third of the width exactly
   EXPECT_EQ(game.form.lngTruckY, 3750);
   EXPECT_EQ(FlagsOf(game.form), (Flags{F, T, F, F, F, F, T}));
@@ -109,25 +109,26 @@ TEST(ErrorFlag, UsesAThirdOfTheWidthNotTheHeight) {
 }
 
 TEST(Zones, BordersCountAsInsideInEveryRow) {
-  for (const ZoneRow& row : kZoneTable) {
-    for (auto [x, y] : {std::pair{row.x_low, row.y_low}, std::pair{row.x_high, row.y_high}}) {
+  for (const design::Zone& zone : design::kZones) {
+    for (auto [x, y] : {std::pair{zone.x_low, zone.y_low}, std::pair{zone.x_high, zone.y_high}}) {
       Game game;
       game.Loaded();
       game.form.lngTruckX = x;
       game.form.lngTruckY = y;
       game.Press(65);  // any other key runs the zone test too
-      for (const ZoneRow& other : kZoneTable) {
-        EXPECT_EQ(game.form.*other.flag, &other == &row ? T : F) << row.caption << " at " << x << ", " << y;
+      for (const design::Zone& other : design::kZones) {
+        EXPECT_EQ(game.form.*FlagOf(other.caption), &other == &zone ? T : F)
+            << other.caption << " with the corner on " << zone.caption << "'s border at " << x << ", " << y;
       }
     }
-    for (auto [x, y] : {std::pair{row.x_low - 1, row.y_low}, std::pair{row.x_high + 1, row.y_high},
-                        std::pair{row.x_low, row.y_low - 1}, std::pair{row.x_high, row.y_high + 1}}) {
+    for (auto [x, y] : {std::pair{zone.x_low - 1, zone.y_low}, std::pair{zone.x_high + 1, zone.y_high},
+                        std::pair{zone.x_low, zone.y_low - 1}, std::pair{zone.x_high, zone.y_high + 1}}) {
       Game game;
       game.Loaded();
       game.form.lngTruckX = x;
       game.form.lngTruckY = y;
       game.Press(65);
-      EXPECT_EQ(game.form.*row.flag, F) << row.caption << " just outside at " << x << ", " << y;
+      EXPECT_EQ(game.form.*FlagOf(zone.caption), F) << zone.caption << " just outside at " << x << ", " << y;
     }
   }
 }

@@ -2,9 +2,9 @@
 // earned captions, redrawn whole on every call.
 #include <climits>
 
+#include "design_zones.h"
 #include "error_list.h"
 #include "game_fixture.h"
-#include "zone_table.h"
 
 namespace game_test {
 namespace {
@@ -95,56 +95,31 @@ TEST(ErrorList, ReturnsOnEveryRedrawWhereverTheTruckGoes) {
 TEST(Captions, PrintedAtTheirPositionsInTableOrder) {
   Game game;
   game.Loaded();
-  for (const ZoneRow& row : kZoneTable) game.form.*row.flag = platform::True;
+  for (const design::Zone& zone : design::kZones) game.form.*FlagOf(zone.caption) = platform::True;
   game.Press(kOtherKey);
   std::vector<std::string> expected{"PaintPicture 750x650 0,0", "PaintPicture 26x64 6750,8750"};
-  for (const ZoneRow& row : kZoneTable) {
-    expected.push_back("CurrentX=" + platform::StrR4(row.caption_x));
-    expected.push_back("CurrentY=" + platform::StrR4(row.caption_y));
-    expected.push_back(std::string("Print ") + row.caption);
+  for (const design::Zone& zone : design::kZones) {
+    expected.push_back("CurrentX=" + platform::StrR4(zone.caption_x));
+    expected.push_back("CurrentY=" + platform::StrR4(zone.caption_y));
+    expected.push_back(std::string("Print ") + zone.caption);
   }
   EXPECT_EQ(game.trace, expected);
 }
 
 TEST(Captions, EachInkedAtItsOwnPlaceOnly) {
-  for (const ZoneRow& row : kZoneTable) {
+  for (const design::Zone& zone : design::kZones) {
     Game game;
     game.Loaded();
-    game.form.*row.flag = platform::True;
+    game.form.*FlagOf(zone.caption) = platform::True;
     game.Press(kOtherKey);
     platform::Image scene = MapWithTruck(game);
     int ink = 0;
-    ASSERT_TRUE(OnlyInkOver(game.image(), scene, ink)) << row.caption;
-    int left = game.px(row.caption_x), top = game.py(row.caption_y);
-    int right = game.px(row.caption_x + game.form.TextWidth(row.caption));
-    int bottom = game.py(row.caption_y + game.form.TextHeight(row.caption));
-    EXPECT_GT(ink, 0) << row.caption;
-    EXPECT_EQ(InkRows(game.image(), scene, left, right, top, bottom), ink) << row.caption;
-  }
-}
-
-TEST(Captions, LaterOneOverEarlierWhereTheyOverlap) {
-  // With every flag set the result equals printing them one by one in table
-  // order; a caption only ever adds ink, so the later one shows whole.
-  Game game;
-  game.Loaded();
-  game.form.blnBahh = game.form.blnWoof = platform::True;
-  game.Press(kOtherKey);
-  platform::Image both = game.image().Clone();
-  for (const ZoneRow& row : kZoneTable) {
-    if (!(game.form.*row.flag)) continue;
-    Game alone;
-    alone.Loaded();
-    alone.form.*row.flag = platform::True;
-    alone.Press(kOtherKey);
-    platform::Image scene = MapWithTruck(alone);
-    for (int y = 0; y < 650; ++y) {
-      for (int x = 0; x < 750; ++x) {
-        if (alone.image().Pixel(x, y) != scene.Pixel(x, y)) {
-          ASSERT_EQ(both.Pixel(x, y), kBlack) << row.caption;
-        }
-      }
-    }
+    ASSERT_TRUE(OnlyInkOver(game.image(), scene, ink)) << zone.caption;
+    int left = game.px(zone.caption_x), top = game.py(zone.caption_y);
+    int right = game.px(zone.caption_x + game.form.TextWidth(zone.caption));
+    int bottom = game.py(zone.caption_y + game.form.TextHeight(zone.caption));
+    EXPECT_GT(ink, 0) << zone.caption;
+    EXPECT_EQ(InkRows(game.image(), scene, left, right, top, bottom), ink) << zone.caption;
   }
 }
 

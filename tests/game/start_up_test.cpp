@@ -8,7 +8,7 @@ namespace game_test {
 namespace {
 
 struct StartCase {
-  double twips_per_pixel;
+  double across, down;  // twips per pixel
   float inner_width, inner_height;
   std::int32_t x, y;
 };
@@ -17,7 +17,7 @@ class StartAt : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartAt, InnerAreaIsTheMapAndTheTruckStandsAtItsStart) {
   const StartCase& expected = GetParam();
-  Game game(AtTwipsPerPixel(expected.twips_per_pixel));
+  Game game(AtTwipsPerPixel(expected.across, expected.down));
   game.form.Load();
   EXPECT_EQ(game.form.ScaleWidth(), expected.inner_width);
   EXPECT_EQ(game.form.ScaleHeight(), expected.inner_height);
@@ -26,16 +26,18 @@ TEST_P(StartAt, InnerAreaIsTheMapAndTheTruckStandsAtItsStart) {
   EXPECT_EQ(game.image().width(), 750);
   EXPECT_EQ(game.image().height(), 650);
   // The frame keeps its size: the outer size is the inner plus the frame.
-  EXPECT_EQ(game.form.Width() - game.form.ScaleWidth(), 8 * expected.twips_per_pixel);
-  EXPECT_EQ(game.form.Height() - game.form.ScaleHeight(), 34 * expected.twips_per_pixel);
+  EXPECT_EQ(game.form.Width() - game.form.ScaleWidth(), 8 * expected.across);
+  EXPECT_EQ(game.form.Height() - game.form.ScaleHeight(), 34 * expected.down);
   EXPECT_TRUE(game.backend.shown());
   EXPECT_EQ(game.backend.title(), "Trolvane 2: Quillmoor");
 }
 
 INSTANTIATE_TEST_SUITE_P(TwipsPerPixel, StartAt,
-                         ::testing::Values(StartCase{15, 11250, 9750, 6750, 8750}, StartCase{12, 9000, 7800, 5400, 6800},
-                                           StartCase{10, 7500, 6500, 4500, 5500},
-                                           StartCase{20, 15000, 13000, 9000, 12000}));
+                         ::testing::Values(StartCase{15, 15, 11250, 9750, 6750, 8750},
+                                           StartCase{12, 12, 9000, 7800, 5400, 6800},
+                                           StartCase{10, 10, 7500, 6500, 4500, 5500},
+                                           StartCase{20, 20, 15000, 13000, 9000, 12000},
+                                           StartCase{15, 12, 11250, 7800, 6750, 6800}));
 
 // The start comes from whatever inner size the window reports after the
 // resize, rounded to the nearest twip with ties to even.
@@ -46,20 +48,28 @@ struct ReportedCase {
 
 class StartFromReportedSize : public ::testing::TestWithParam<ReportedCase> {};
 
-TEST_P(StartFromReportedSize, RoundsToNearestEven) {
+TEST_P(StartFromReportedSize, RoundsToNearestEvenAndEarnsNothing) {
   const ReportedCase& reported = GetParam();
   platform::HeadlessOptions options;
   options.give_inner = [&](platform::TwipSize) { return platform::TwipSize{reported.width, reported.height}; };
   Game game(options);
+  game.form.SetTrace(&game.trace);
   game.form.Load();
   EXPECT_EQ(game.form.lngTruckX, reported.x);
   EXPECT_EQ(game.form.lngTruckY, reported.y);
+  // Flags are earned by key presses only, wherever the truck starts.
+  for (platform::Boolean flag : {game.form.blnErrors, game.form.blnBahh, game.form.blnSqueak, game.form.blnMooo,
+                                 game.form.blnReddit, game.form.blnWoof, game.form.blnMiaow}) {
+    EXPECT_EQ(flag, platform::False);
+  }
+  EXPECT_EQ(Count(game.trace, "Print "), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StartFromReportedSize,
                          ::testing::Values(ReportedCase{8988, 9750, 5393, 8750},     // 5392.8 is not cut off
                                            ReportedCase{5632.5, 4867.5, 3380, 3868}, // 3379.5 ties to 3380
-                                           ReportedCase{11250, 999, 6750, -1}));     // nothing clamps y
+                                           ReportedCase{11250, 999, 6750, -1},       // nothing clamps y
+                                           ReportedCase{11250, 8000, 6750, 7000}));  // in the pig's zone
 
 TEST(Load, CallsItsServicesInOrder) {
   Game game;
@@ -73,11 +83,32 @@ TEST(Load, CallsItsServicesInOrder) {
   EXPECT_EQ(game.form.BackColor(), 2614952);
 }
 
+// The same clock reading gives the same tiles however many numbers were
+// drawn before; another reading gives other tiles.
+TEST(Load, SeedsTheGeneratorFromTheClock) {
+  auto tiles_after_load = [](platform::ScopedSeedClock::Clock clock) {
+    platform::ScopedSeedClock fixed(clock);
+    Game game;
+    game.Loaded();
+    game.form.lngTruckY = 500;
+    game.Press(kUp);
+    std::vector<std::string> tiles;
+    for (const std::string& line : game.trace) {
+      if (line.find(" from ") != std::string::npos) tiles.push_back(line);
+    }
+    return tiles;
+  };
+  const std::vector<std::string> first = tiles_after_load([] { return std::uint64_t{1798387200}; });
+  ASSERT_EQ(first.size(), 72u);
+  EXPECT_EQ(tiles_after_load([] { return std::uint64_t{1798387200}; }), first) << "seeded anew at every start";
+  EXPECT_NE(tiles_after_load([] { return std::uint64_t{1798387201}; }), first) << "the seed is the clock's";
+}
+
 TEST(FirstScene, IsTheMapWithTheTruckAndNothingElse) {
-  for (double twips_per_pixel : {15.0, 12.0}) {
-    Game game(AtTwipsPerPixel(twips_per_pixel));
+  for (auto [across, down] : {std::pair{15.0, 15.0}, std::pair{12.0, 12.0}, std::pair{15.0, 12.0}}) {
+    Game game(AtTwipsPerPixel(across, down));
     game.form.Load();
-    EXPECT_TRUE(SameImage(game.image(), MapWithTruck(game))) << twips_per_pixel << " twips per pixel";
+    EXPECT_TRUE(SameImage(game.image(), MapWithTruck(game))) << across << " by " << down << " twips per pixel";
     for (platform::Boolean flag : {game.form.blnErrors, game.form.blnFinished, game.form.blnBahh, game.form.blnSqueak,
                          game.form.blnMooo, game.form.blnReddit, game.form.blnWoof, game.form.blnMiaow}) {
       EXPECT_EQ(flag, platform::False);
@@ -95,12 +126,17 @@ TEST(FirstScene, TruckStandsAtItsStartPixel) {
 }
 
 TEST(PictureHolders, AreTheirPicturesSizeInTwips) {
-  for (auto [twips_per_pixel, width, height] : {std::tuple{15.0, 390.0f, 960.0f}, std::tuple{12.0, 312.0f, 768.0f}}) {
-    Game game(AtTwipsPerPixel(twips_per_pixel));
-    EXPECT_EQ(game.form.picTruck.Width(), width);
-    EXPECT_EQ(game.form.picTruck.Height(), height);
-    EXPECT_EQ(game.form.picBackground.Width(), 750 * twips_per_pixel);
-    EXPECT_EQ(game.form.picBackground.Height(), 650 * twips_per_pixel);
+  struct Case {
+    double across, down;
+    float truck_width, truck_height, map_width, map_height;
+  };
+  for (const Case& c : {Case{15, 15, 390, 960, 11250, 9750}, Case{12, 12, 312, 768, 9000, 7800},
+                        Case{15, 12, 390, 768, 11250, 7800}}) {
+    Game game(AtTwipsPerPixel(c.across, c.down));
+    EXPECT_EQ(game.form.picTruck.Width(), c.truck_width) << c.across << " by " << c.down;
+    EXPECT_EQ(game.form.picTruck.Height(), c.truck_height) << c.across << " by " << c.down;
+    EXPECT_EQ(game.form.picBackground.Width(), c.map_width) << c.across << " by " << c.down;
+    EXPECT_EQ(game.form.picBackground.Height(), c.map_height) << c.across << " by " << c.down;
   }
 }
 

@@ -4,7 +4,6 @@
 
 #include "error_list.h"
 #include "game_fixture.h"
-#include "zone_table.h"
 
 namespace game_test {
 namespace {
@@ -92,6 +91,13 @@ TEST_P(TileGrid, CountersTilesAndDraws) {
                                             "ScaleWidth", "ScaleHeight", head[13], "ScaleWidth", "ScaleHeight",
                                             "ScaleWidth"}));
   EXPECT_EQ(head[13].rfind("PaintPicture 750x650 0,0 ", 0), 0u);
+  // The next column sets up its rows anew before its first tile.
+  auto last_of_first_column = game.trace.begin();
+  for (std::size_t seen = 0; seen < expected.rows.size(); ++last_of_first_column) {
+    seen += last_of_first_column->find(" from ") != std::string::npos;
+  }
+  EXPECT_EQ(std::vector<std::string>(last_of_first_column, last_of_first_column + 3),
+            (std::vector<std::string>{"ScaleHeight", "ScaleHeight", "ScaleWidth"}));
 }
 
 std::vector<float> Steps(float step, int count) {
@@ -127,12 +133,19 @@ TEST(TileGrid, DrawsChooseTheSourceCell) {
   EXPECT_EQ(tiles[2].source_y, 7 * 1218.75f) << "just below 1 gives index 7";
 }
 
-TEST(TileGrid, EveryTileIsItsSourceCellOfTheMap) {
-  Game game;
+// Twips per pixel across and down: different values show a size or position
+// converted on the wrong axis. With 12 down the words would reach the error
+// list; 12 across leaves a band of bare tiles between them.
+class TileGridPixels : public ::testing::TestWithParam<std::pair<double, double>> {};
+
+TEST_P(TileGridPixels, EveryTileIsItsSourceCellOfTheMap) {
+  const auto [across, down] = GetParam();
+  Game game(AtTwipsPerPixel(across, down));
   game.Loaded();
+  const float design_line = game.form.TextHeight("X");
   // Distinct cells all over, so a wrong source shows.
   std::vector<float> draws;
-  for (int k = 0; k < 72; ++k) draws.push_back(static_cast<float>((k * 5) % 8) / 8), draws.push_back(static_cast<float>((k * 3 + 1) % 8) / 8);
+  for (int k = 0; k < 81; ++k) draws.push_back(static_cast<float>((k * 5) % 8) / 8), draws.push_back(static_cast<float>((k * 3 + 1) % 8) / 8);
   FedRandom random(draws);
   platform::ScopedRandomSource feed(random);
   game.form.lngTruckX = 100000;  // keeps the truck off the tiles
@@ -141,12 +154,15 @@ TEST(TileGrid, EveryTileIsItsSourceCellOfTheMap) {
   platform::Image grid = GridFromTrace(game, trace);
   // Below the words and above the error list nothing but tiles is drawn.
   int words_bottom = game.py(game.form.CurrentY());
-  int list_top = game.py(9750 - 10 * static_cast<double>(Game().form.TextHeight("X")));
+  int list_top = game.py(game.form.ScaleHeight() - 10 * static_cast<double>(design_line));
   ASSERT_LT(words_bottom + 50, list_top);
   for (int y = words_bottom; y < list_top; ++y) {
     for (int x = 0; x < 750; ++x) ASSERT_EQ(game.image().Pixel(x, y), grid.Pixel(x, y)) << x << ", " << y;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(TwipsPerPixel, TileGridPixels,
+                         ::testing::Values(std::pair{15.0, 15.0}, std::pair{12.0, 15.0}));
 
 struct OverflowCase {
   float inner_width, inner_height;
@@ -213,6 +229,13 @@ TEST(TileGrid, ZeroStepEndsAfterOnePass) {
 TEST(EndScreen, StagesInOrder) {
   Game game;
   game.Loaded();
+  // The first call made with the finished flag already set is marked in the
+  // trace: the flag comes last, so no mark may appear.
+  game.form.SetTrace(&game.trace, [&game, marked = false]() mutable {
+    if (!game.form.blnFinished || marked) return;
+    marked = true;
+    game.trace.push_back("blnFinished already set");
+  });
   game.form.blnBahh = game.form.blnWoof = platform::True;
   FedRandom random;
   platform::ScopedRandomSource feed(random);

@@ -301,15 +301,39 @@ TEST(DecodeIcon, AcceptsTheFieldsWritersLeaveAtZero) {
   }
 }
 
-// Whatever one byte holds, decoding either succeeds or raises (and the
-// sanitizers see no read outside the file).
-TEST(DecodeIcon, NeverReadsOutsideTheFile) {
+// One damaged byte, whatever it holds: in a colour table, a bitmap or a mask
+// the file still decodes, and only damage to the image shown can change the
+// picture; in the directory or a bitmap header the file is either refused
+// (ErrorOf checks how) or shows the same picture. The sanitizers see no read
+// outside the file either way.
+TEST(DecodeIcon, AnswersEveryDamagedByteCleanly) {
   const Bytes good(assets::icon_ico.begin(), assets::icon_ico.end());
+  const platform::IconImage shipped = platform::DecodeIcon(good);
+  constexpr std::size_t kImages = 3, kShown = 1, kHeader = 40;
+  ASSERT_EQ(Read32(good, 4) & 0xFFFF, kImages);
+  auto image_holding = [&good](std::size_t at) -> std::optional<std::size_t> {
+    for (std::size_t i = 0; i < kImages; ++i) {
+      const std::size_t dib = Read32(good, 6 + 16 * i + 12), size = Read32(good, 6 + 16 * i + 8);
+      if (at >= dib + kHeader && at < dib + size) return i;
+    }
+    return std::nullopt;
+  };
   for (std::size_t at = 0; at < good.size(); ++at) {
+    const std::optional<std::size_t> content_of = image_holding(at);
     for (unsigned char value : {0x00, 0x7F, 0xFF}) {
+      SCOPED_TRACE(testing::Message() << "byte " << at << " set to " << int{value});
       Bytes file = good;
       file[at] = value;
-      ErrorOf(file);
+      if (ErrorOf(file)) {
+        EXPECT_FALSE(content_of) << "refused for a colour or mask value";
+        continue;
+      }
+      const platform::IconImage image = platform::DecodeIcon(file);
+      EXPECT_EQ(image.width, shipped.width);
+      EXPECT_EQ(image.height, shipped.height);
+      if (content_of != kShown) {
+        EXPECT_EQ(image.argb, shipped.argb) << "a damage that decodes changes nothing shown";
+      }
     }
   }
 }

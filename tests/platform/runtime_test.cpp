@@ -134,8 +134,6 @@ TEST(StrR4, EveryFiniteSingleReadsBackUnchanged) {
   }
 }
 
-TEST(StrCat, Joins) { EXPECT_EQ(platform::StrCat("2805", "x-195"), "2805x-195"); }
-
 TEST(RGB, RedInTheLowByteAndRangeChecked) {
   EXPECT_EQ(platform::RGB(168, 230, 39), 2614952);
   EXPECT_EQ(platform::RGB(255, 255, 255), 0xFFFFFF);

@@ -52,41 +52,49 @@ TEST_P(Text, DrawsOnlyGlyphsInForeColorWithinItsBoxAtTheCurrentPosition) {
   // Its first and last glyphs stay within their advance, so the box holds
   // the ink however the width is measured.
   const std::string text = "XWI iX";
-  PaintGround();
-  form().CurrentX(x);
-  form().CurrentY(y);
-  const Box box{window.pixel(x), window.pixel(y), window.pixel(x + form().TextWidth(text)),
-                window.pixel(y + form().TextHeight(text))};
-  ASSERT_LT(box.right, kWidth);
-  ASSERT_LT(box.bottom, kHeight);
-  form().Print(text);
+  // The design's black first, then a colour set later, printed alike: the
+  // second must not come out in the first's ink.
+  const std::pair<std::optional<platform::Colour>, std::uint32_t> inks[] = {{std::nullopt, kInk},
+                                                                           {platform::RGB(230, 20, 110), 0xE6146E}};
+  for (const auto& [fore_colour, ink_pixel] : inks) {
+    SCOPED_TRACE(testing::Message() << "ink " << std::hex << ink_pixel);
+    if (fore_colour) form().ForeColor(*fore_colour);
+    PaintGround();
+    form().CurrentX(x);
+    form().CurrentY(y);
+    const Box box{window.pixel(x), window.pixel(y), window.pixel(x + form().TextWidth(text)),
+                  window.pixel(y + form().TextHeight(text))};
+    ASSERT_LT(box.right, kWidth);
+    ASSERT_LT(box.bottom, kHeight);
+    form().Print(text);
 
-  Pixels after = PixelsOf(form().PersistentImage());
-  Box inked{kWidth, kHeight, -1, -1};
-  int ink = 0, kept_in_box = 0;
-  for (int py = 0; py < kHeight; ++py) {
-    for (int px = 0; px < kWidth; ++px) {
-      bool in_box = px >= box.left && px < box.right && py >= box.top && py < box.bottom;
-      if (after.at(px, py) == kGround.at(px, py)) {
-        kept_in_box += in_box;
-        continue;
+    Pixels after = PixelsOf(form().PersistentImage());
+    Box inked{kWidth, kHeight, -1, -1};
+    int ink = 0, kept_in_box = 0;
+    for (int py = 0; py < kHeight; ++py) {
+      for (int px = 0; px < kWidth; ++px) {
+        bool in_box = px >= box.left && px < box.right && py >= box.top && py < box.bottom;
+        if (after.at(px, py) == kGround.at(px, py)) {
+          kept_in_box += in_box;
+          continue;
+        }
+        ASSERT_EQ(after.at(px, py), ink_pixel) << "pixel (" << px << ", " << py << ") is neither ground nor ink";
+        ASSERT_TRUE(in_box) << "ink at (" << px << ", " << py << ") outside the text's box";
+        ++ink;
+        inked = {std::min(inked.left, px), std::min(inked.top, py), std::max(inked.right, px + 1),
+                 std::max(inked.bottom, py + 1)};
       }
-      ASSERT_EQ(after.at(px, py), kInk) << "pixel (" << px << ", " << py << ") is neither ground nor ink";
-      ASSERT_TRUE(in_box) << "ink at (" << px << ", " << py << ") outside the text's box";
-      ++ink;
-      inked = {std::min(inked.left, px), std::min(inked.top, py), std::max(inked.right, px + 1),
-               std::max(inked.bottom, py + 1)};
     }
+    const int box_area = (box.right - box.left) * (box.bottom - box.top);
+    EXPECT_GT(ink, box_area / 20) << "the glyphs are drawn";
+    EXPECT_GT(kept_in_box, box_area / 2) << "the ground shows between the strokes";
+    // The glyphs fill their box from end to end, so the text starts where the
+    // current position is, not somewhere inside the box.
+    const int glyph = window.pixel(form().TextWidth("X"));
+    EXPECT_LT(inked.left - box.left, glyph / 2);
+    EXPECT_LT(box.right - inked.right, glyph / 2);
+    EXPECT_LT(inked.top - box.top, (box.bottom - box.top) / 2);
   }
-  const int box_area = (box.right - box.left) * (box.bottom - box.top);
-  EXPECT_GT(ink, box_area / 20) << "the glyphs are drawn";
-  EXPECT_GT(kept_in_box, box_area / 2) << "the ground shows between the strokes";
-  // The glyphs fill their box from end to end, so the text starts where the
-  // current position is, not somewhere inside the box.
-  const int glyph = window.pixel(form().TextWidth("X"));
-  EXPECT_LT(inked.left - box.left, glyph / 2);
-  EXPECT_LT(box.right - inked.right, glyph / 2);
-  EXPECT_LT(inked.top - box.top, (box.bottom - box.top) / 2);
 }
 
 TEST_P(Text, FixedPitchFacesMeasureEveryCharacterTheSame) {
