@@ -79,7 +79,7 @@ void TimeKeyPressToScreen(benchmark::State& state) {
   SDL_Rect bare_place = Placement(bare.window());
   // A window that covers part of the other would be cheaper to present.
   if (!game || SDL_HasIntersection(&game_place, &bare_place)) {
-    return state.SkipWithError("the two windows overlap: run on a screen of at least 2000x1200");
+    return state.SkipWithError("the two windows overlap: run on a screen of at least 2400x1200");
   }
   Settle();
   bool presented = true;

@@ -25,9 +25,10 @@ cleanup() {
 trap cleanup EXIT
 
 # A black root (-br) lets the start-up probe tell a painted window from an
-# unpainted one; the screen is wide enough for two 750x650 windows side by
-# side, so neither covers the other while both present.
-Xvfb -displayfd 3 -screen 0 2000x1200x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
+# unpainted one; the screen is wide enough for the bare window at its left
+# edge beside the game's, centred, so neither covers the other while both
+# present.
+Xvfb -displayfd 3 -screen 0 2400x1200x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 200); do
   [[ -s $work/display ]] && break

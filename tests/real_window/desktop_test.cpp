@@ -58,6 +58,36 @@ TEST(Desktop, WholeOnTheScreenAndCentred) {
       << "the frame " << Describe(frame) << " is not whole on the screen";
 }
 
+// A panel along the bottom edge, 80 pixels high, leaves a work area of
+// 1024 x 688: the centred frame would reach below it, so it stands on the
+// panel's top edge instead, still centred across.
+TEST(Desktop, KeptInsideTheWorkArea) {
+  XvfbSession x(Laptop("openbox"));
+  auto panel = StartProbe(x);
+  const std::string strut = "0, 0, 0, 80, 0, 0, 0, 0, 0, 0, 0, " + std::to_string(kScreenWidth - 1);
+  CommandResult set = x.Run({"xprop", "-id", WindowIdText(panel->window()), "-f", "_NET_WM_STRUT_PARTIAL", "32c",
+                             "-set", "_NET_WM_STRUT_PARTIAL", strut});
+  ASSERT_TRUE(set.status.Success()) << set.Describe();
+  auto deadline = Clock::now() + 5s;
+  std::string work_area;
+  do {
+    std::this_thread::sleep_for(30ms);
+    work_area = x.Run({"xprop", "-root", "_NET_WORKAREA"}).out;
+  } while (work_area.find("= 0, 0, 1024, 688") == std::string::npos && Clock::now() < deadline);
+  ASSERT_NE(work_area.find("= 0, 0, 1024, 688"), std::string::npos) << work_area;
+
+  auto game = StartGameAtFirstScene(x);
+  ASSERT_TRUE(game);
+  Rect frame = FrameOf(x, game->window());
+  deadline = Clock::now() + 5s;
+  while (frame.y + frame.height != 688 && Clock::now() < deadline) {
+    std::this_thread::sleep_for(30ms);
+    frame = FrameOf(x, game->window());
+  }
+  EXPECT_EQ(frame.y + frame.height, 688) << "the frame is " << Describe(frame);
+  EXPECT_EQ(frame.x, (kScreenWidth - frame.width) / 2) << "the frame is " << Describe(frame);
+}
+
 TEST(Desktop, MinimiseAndRestoreRepaintTheSamePicture) {
   XvfbSession x(Laptop("openbox"));
   RgbImage scene;
