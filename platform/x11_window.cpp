@@ -8,6 +8,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <iterator>
 #include <utility>
 
 namespace platform {
@@ -41,15 +42,20 @@ SDL_SysWMinfo X11InfoOf(SDL_Window* window) {
 
 X11Window::X11Window(SDL_Window* window) : X11Window(X11InfoOf(window)) {}
 
-X11Window::X11Window(const SDL_SysWMinfo& info)
-    : display_(info.info.x11.display),
-      window_(info.info.x11.window),
-      net_wm_state_(XInternAtom(display_, "_NET_WM_STATE", False)),
-      fullscreen_(XInternAtom(display_, "_NET_WM_STATE_FULLSCREEN", False)),
-      maximized_vert_(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
-      maximized_horz_(XInternAtom(display_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)),
-      frame_extents_(XInternAtom(display_, "_NET_FRAME_EXTENTS", False)),
-      motif_wm_hints_(XInternAtom(display_, "_MOTIF_WM_HINTS", False)) {}
+X11Window::X11Window(const SDL_SysWMinfo& info) : display_(info.info.x11.display), window_(info.info.x11.window) {
+  const char* names[] = {"_NET_WM_STATE",      "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_MAXIMIZED_VERT",
+                         "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_FRAME_EXTENTS", "_MOTIF_WM_HINTS"};
+  Atom atoms[std::size(names)] = {};
+  // One round trip for all of them. Xlib's prototype predates const; it
+  // does not write the names.
+  XInternAtoms(display_, const_cast<char**>(names), static_cast<int>(std::size(names)), False, atoms);
+  net_wm_state_ = atoms[0];
+  fullscreen_ = atoms[1];
+  maximized_vert_ = atoms[2];
+  maximized_horz_ = atoms[3];
+  frame_extents_ = atoms[4];
+  motif_wm_hints_ = atoms[5];
+}
 
 void X11Window::OfferOnlyFixedFrame() {
   long hints[5] = {kMwmHintsFunctions | kMwmHintsDecorations, kMwmFuncMove | kMwmFuncMinimize | kMwmFuncClose,

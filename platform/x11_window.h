@@ -40,12 +40,12 @@ class X11Window {
 
   Display* display_;
   unsigned long window_;
-  unsigned long net_wm_state_;
-  unsigned long fullscreen_;
-  unsigned long maximized_vert_;
-  unsigned long maximized_horz_;
-  unsigned long frame_extents_;
-  unsigned long motif_wm_hints_;
+  unsigned long net_wm_state_ = 0;
+  unsigned long fullscreen_ = 0;
+  unsigned long maximized_vert_ = 0;
+  unsigned long maximized_horz_ = 0;
+  unsigned long frame_extents_ = 0;
+  unsigned long motif_wm_hints_ = 0;
 };
 
 }  // namespace platform

@@ -88,6 +88,32 @@ TEST(Desktop, KeptInsideTheWorkArea) {
   EXPECT_EQ(frame.x, (kScreenWidth - frame.width) / 2) << "the frame is " << Describe(frame);
 }
 
+// Once the user has moved the window, it is no longer centred: icewm makes
+// it fullscreen at the screen's size, and the game's restore puts it back
+// where the user had put it.
+TEST(Desktop, MovedByTheUserComesBackThereAfterFullscreen) {
+  XvfbSession x(Laptop("icewm"));
+  auto game = StartGameAtFirstScene(x);
+  ASSERT_TRUE(game);
+  WaitUntilCentred(x, game->window());
+  x.Xdotool({"windowmove", "--sync", std::to_string(game->window()), "40", "30"});
+  std::this_thread::sleep_for(300ms);
+  const Rect moved = FrameOf(x, game->window());
+  ASSERT_FALSE(IsCentred(moved)) << "the move did not take: " << Describe(moved);
+
+  CommandResult fullscreen = x.Run({"wmctrl", "-i", "-r", std::to_string(game->window()), "-b", "add,fullscreen"});
+  ASSERT_TRUE(fullscreen.status.Success()) << fullscreen.Describe();
+  std::this_thread::sleep_for(400ms);
+  auto deadline = Clock::now() + 5s;
+  Rect frame = FrameOf(x, game->window());
+  while (!(frame.x == moved.x && frame.y == moved.y && frame.width == moved.width) && Clock::now() < deadline) {
+    std::this_thread::sleep_for(30ms);
+    frame = FrameOf(x, game->window());
+  }
+  EXPECT_TRUE(frame.x == moved.x && frame.y == moved.y && frame.width == moved.width)
+      << "after fullscreen the frame is " << Describe(frame) << ", not back at " << Describe(moved);
+}
+
 TEST(Desktop, MinimiseAndRestoreRepaintTheSamePicture) {
   XvfbSession x(Laptop("openbox"));
   RgbImage scene;
