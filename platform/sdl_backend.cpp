@@ -192,6 +192,10 @@ void SdlBackend::FitCanvas() {
 }
 
 void SdlBackend::Place() {
+  // While the window manager holds the window maximised or fullscreen, the
+  // place is its own; it gives it back with the size, and the placing waits.
+  place_pending_ = true;
+  if (x11_->HasSizeState()) return;
   place_pending_ = false;
   int display = SDL_GetWindowDisplayIndex(window_);
   SDL_Rect screen, work_area;
@@ -215,11 +219,23 @@ void SdlBackend::Place() {
 void SdlBackend::OnRawEvent(const SDL_Event& sdl) {
   switch (x11_->Classify(sdl)) {
     case X11Window::Change::FrameExtents:
-      // The frame is part of what is centred and kept on the screen.
+      // The frame is part of what is centred and kept on the screen. Later
+      // changes come with states the window manager imposes and takes back
+      // (a fullscreen window has no frame) and move nothing.
+      if (frame_published_) break;
+      frame_published_ = true;
       Place();
       break;
     case X11Window::Change::WindowState:
-      if (x11_->HasSizeState()) x11_->DropSizeStates();
+      if (x11_->HasSizeState()) {
+        x11_->DropSizeStates();
+      } else {
+        // The state is gone; a window manager that keeps the size it gave
+        // with it is asked for the program's.
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window_, &width, &height);
+        if (width != inner_width_ || height != inner_height_) RestoreSize();
+      }
       break;
     case X11Window::Change::Nothing:
       break;
@@ -231,14 +247,25 @@ void SdlBackend::OnResized(int width, int height) {
     restores_in_a_row_ = 0;
     return;
   }
-  // Maximised, fullscreen or resized from outside: the program's own size
-  // comes back, and the persistent image never changed.
+  // Maximised or fullscreen: the window manager gives back the size and the
+  // place with the state.
+  if (x11_->HasSizeState()) {
+    x11_->DropSizeStates();
+    return;
+  }
+  // Resized from outside: the program's own size comes back, and the
+  // persistent image never changed. Some window managers moved it as they
+  // resized it.
+  RestoreSize();
+  place_pending_ = true;
+}
+
+void SdlBackend::RestoreSize() {
   if (restores_in_a_row_ >= kMostRestoresInARow) return;
   ++restores_in_a_row_;
-  if (x11_->HasSizeState()) x11_->DropSizeStates();
-  SDL_SetWindowSize(window_, inner_width_, inner_height_);
-  // Some window managers moved it as they resized it.
-  place_pending_ = true;
+  // Not through SDL, which would also move the window to where it last saw
+  // it, perhaps in the middle of the window manager's change.
+  x11_->Resize(inner_width_, inner_height_);
 }
 
 void SdlBackend::OnMoved() {

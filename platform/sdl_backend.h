@@ -50,6 +50,7 @@ class SdlBackend final : public Backend {
   void FitCanvas();
   void OnRawEvent(const SDL_Event& sdl);
   void OnResized(int width, int height);
+  void RestoreSize();
   void OnMoved();
   // Moves the window where it belongs for its size (see PlaceFrame).
   void Place();
@@ -64,6 +65,7 @@ class SdlBackend final : public Backend {
   // window goes back to where the user put it.
   bool moved_by_user_ = false;
   int home_x_ = 0, home_y_ = 0;
+  bool frame_published_ = false;
   // A size change moves the window at the next present, so the two changes
   // of one handler make one move.
   bool place_pending_ = false;

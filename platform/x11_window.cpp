@@ -103,6 +103,11 @@ void X11Window::DropSizeStates() {
   XFlush(display_);
 }
 
+void X11Window::Resize(int width, int height) {
+  XResizeWindow(display_, window_, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XFlush(display_);
+}
+
 X11Window::Change X11Window::Classify(const SDL_Event& sdl) const {
   if (sdl.type != SDL_SYSWMEVENT || !sdl.syswm.msg || sdl.syswm.msg->subsystem != SDL_SYSWM_X11) {
     return Change::Nothing;

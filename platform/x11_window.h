@@ -27,6 +27,9 @@ class X11Window {
   // Asks the window manager to drop those states again.
   void DropSizeStates();
 
+  // Asks for the inner area's size, and nothing else.
+  void Resize(int width, int height);
+
   // What one of SDL's raw window-system events means for the window.
   enum class Change { Nothing, FrameExtents, WindowState };
   Change Classify(const SDL_Event& event) const;
