@@ -193,7 +193,7 @@ void SdlBackend::FitCanvas() {
 
 void SdlBackend::Place() {
   // While the window manager holds the window maximised or fullscreen, the
-  // place is its own; it gives it back with the size, and the placing waits.
+  // place is its own: the placing waits for the next present without it.
   place_pending_ = true;
   if (x11_->HasSizeState()) return;
   place_pending_ = false;
@@ -285,9 +285,7 @@ void SdlBackend::OnMoved() {
 
 Image& SdlBackend::Canvas() {
   if (!canvas_) {
-    int width = 0, height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    canvas_.emplace(width, height);
+    canvas_.emplace(inner_width_, inner_height_);
     canvas_->Fill(fill_);
   }
   return *canvas_;
