@@ -148,7 +148,9 @@ void SdlBackend::Create(const WindowSpec& spec) {
 
 void SdlBackend::Show() {
   SDL_ShowWindow(window_);
-  Place();
+  // Placed at the first present: a handler that shows the window and then
+  // sizes it, as a Load does, moves it once.
+  place_pending_ = true;
 }
 
 void SdlBackend::SetTitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
@@ -194,9 +196,8 @@ void SdlBackend::FitCanvas() {
 void SdlBackend::Place() {
   // While the window manager holds the window maximised or fullscreen, the
   // place is its own: the placing waits for the next present without it.
-  place_pending_ = true;
-  if (x11_->HasSizeState()) return;
-  place_pending_ = false;
+  place_pending_ = x11_->HasSizeState();
+  if (place_pending_) return;
   int display = SDL_GetWindowDisplayIndex(window_);
   SDL_Rect screen, work_area;
   if (display < 0 || SDL_GetDisplayBounds(display, &screen) != 0) return;
@@ -205,7 +206,7 @@ void SdlBackend::Place() {
   if (!x11_->ClientPosition(x, y)) return;
   Frame frame = Borders();
   // Once the user has put it somewhere, that is where it belongs.
-  int from_x = moved_by_user_ ? home_x_ : x, from_y = moved_by_user_ ? home_y_ : y;
+  int from_x = moved_by_user_ ? placed_x_ : x, from_y = moved_by_user_ ? placed_y_ : y;
   PixelRect now{from_x - frame.left, from_y - frame.top, inner_width_ + frame.left + frame.right,
                 inner_height_ + frame.top + frame.bottom};
   PixelRect place = PlaceFrame(now, {screen.x, screen.y, screen.w, screen.h},
@@ -279,8 +280,8 @@ void SdlBackend::OnMoved() {
   int x = 0, y = 0;
   if (!x11_->ClientPosition(x, y) || (x == placed_x_ && y == placed_y_)) return;
   moved_by_user_ = true;
-  home_x_ = placed_x_ = x;
-  home_y_ = placed_y_ = y;
+  placed_x_ = x;
+  placed_y_ = y;
 }
 
 Image& SdlBackend::Canvas() {

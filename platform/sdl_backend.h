@@ -62,9 +62,8 @@ class SdlBackend final : public Backend {
   int inner_width_ = 1, inner_height_ = 1;
   bool centred_ = false;
   // Set once a move comes that the program did not make: from then on the
-  // window goes back to where the user put it.
+  // window goes back to where the user put it, the last place it was put.
   bool moved_by_user_ = false;
-  int home_x_ = 0, home_y_ = 0;
   bool frame_published_ = false;
   // A size change moves the window at the next present, so the two changes
   // of one handler make one move.

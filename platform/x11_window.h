@@ -1,7 +1,7 @@
 // What a fixed-size window needs from an X desktop beyond what SDL asks for:
 // telling the window manager which actions the window allows, and noticing
 // and undoing the size states (maximised, fullscreen) it may impose anyway.
-// The sizes and positions themselves go through SDL.
+// The program's own sizes and all positions go through SDL.
 #pragma once
 
 struct SDL_Window;
