@@ -35,13 +35,39 @@ bool IsCentred(const Rect& frame) {
 // Waits until the window manager has framed the window and the game has
 // centred the frame; returns the frame as it stands then.
 Rect WaitUntilCentred(const XvfbSession& x, WindowId window) {
-  auto deadline = Clock::now() + 5s;
-  Rect frame = FrameOf(x, window);
-  while (!(x.Frame(window).top > 0 && IsCentred(frame)) && Clock::now() < deadline) {
-    std::this_thread::sleep_for(30ms);
-    frame = FrameOf(x, window);
-  }
+  Rect frame;
+  PollUntil(
+      [&] {
+        frame = FrameOf(x, window);
+        return x.Frame(window).top > 0 && IsCentred(frame);
+      },
+      5s);
   return frame;
+}
+
+// Runs `command`, with {} standing for the window's id.
+CommandResult RunOnWindow(const XvfbSession& x, std::vector<std::string> command, WindowId window) {
+  for (std::string& part : command) {
+    if (part == "{}") part = std::to_string(window);
+  }
+  return x.Run(command);
+}
+
+// Each attempt is a command, with {} for the window's id. Without a window
+// manager only another client's resize applies.
+struct Attempt {
+  const char* what;
+  std::vector<std::string> command;
+  bool needs_window_manager;
+};
+
+const std::vector<Attempt>& Attempts() {
+  static const std::vector<Attempt> attempts{
+      {"fullscreen", {"wmctrl", "-i", "-r", "{}", "-b", "add,fullscreen"}, true},
+      {"maximise", {"wmctrl", "-i", "-r", "{}", "-b", "add,maximized_vert,maximized_horz"}, true},
+      {"resize by another client", {"xdotool", "windowsize", "{}", "1000", "740"}, false},
+  };
+  return attempts;
 }
 
 TEST(Desktop, WholeOnTheScreenAndCentred) {
@@ -68,30 +94,32 @@ TEST(Desktop, KeptInsideTheWorkArea) {
   CommandResult set = x.Run({"xprop", "-id", WindowIdText(panel->window()), "-f", "_NET_WM_STRUT_PARTIAL", "32c",
                              "-set", "_NET_WM_STRUT_PARTIAL", strut});
   ASSERT_TRUE(set.status.Success()) << set.Describe();
-  auto deadline = Clock::now() + 5s;
   std::string work_area;
-  do {
-    std::this_thread::sleep_for(30ms);
-    work_area = x.Run({"xprop", "-root", "_NET_WORKAREA"}).out;
-  } while (work_area.find("= 0, 0, 1024, 688") == std::string::npos && Clock::now() < deadline);
+  PollUntil(
+      [&] {
+        work_area = x.Run({"xprop", "-root", "_NET_WORKAREA"}).out;
+        return work_area.find("= 0, 0, 1024, 688") != std::string::npos;
+      },
+      5s);
   ASSERT_NE(work_area.find("= 0, 0, 1024, 688"), std::string::npos) << work_area;
 
   auto game = StartGameAtFirstScene(x);
   ASSERT_TRUE(game);
-  Rect frame = FrameOf(x, game->window());
-  deadline = Clock::now() + 5s;
-  while (frame.y + frame.height != 688 && Clock::now() < deadline) {
-    std::this_thread::sleep_for(30ms);
-    frame = FrameOf(x, game->window());
-  }
+  Rect frame;
+  PollUntil(
+      [&] {
+        frame = FrameOf(x, game->window());
+        return frame.y + frame.height == 688;
+      },
+      5s);
   EXPECT_EQ(frame.y + frame.height, 688) << "the frame is " << Describe(frame);
   EXPECT_EQ(frame.x, (kScreenWidth - frame.width) / 2) << "the frame is " << Describe(frame);
 }
 
-// Once the user has moved the window, it is no longer centred: icewm makes
-// it fullscreen at the screen's size, and the game's restore puts it back
-// where the user had put it.
-TEST(Desktop, MovedByTheUserComesBackThereAfterFullscreen) {
+// Once the user has moved the window, it is no longer centred: when icewm
+// makes it fullscreen at the screen's size, or moves it as another client
+// resizes it, the game's restore puts it back where the user had put it.
+TEST(Desktop, MovedByTheUserComesBackThereAfterOutsideChanges) {
   XvfbSession x(Laptop("icewm"));
   auto game = StartGameAtFirstScene(x);
   ASSERT_TRUE(game);
@@ -101,17 +129,20 @@ TEST(Desktop, MovedByTheUserComesBackThereAfterFullscreen) {
   const Rect moved = FrameOf(x, game->window());
   ASSERT_FALSE(IsCentred(moved)) << "the move did not take: " << Describe(moved);
 
-  CommandResult fullscreen = x.Run({"wmctrl", "-i", "-r", std::to_string(game->window()), "-b", "add,fullscreen"});
-  ASSERT_TRUE(fullscreen.status.Success()) << fullscreen.Describe();
-  std::this_thread::sleep_for(400ms);
-  auto deadline = Clock::now() + 5s;
-  Rect frame = FrameOf(x, game->window());
-  while (!(frame.x == moved.x && frame.y == moved.y && frame.width == moved.width) && Clock::now() < deadline) {
-    std::this_thread::sleep_for(30ms);
-    frame = FrameOf(x, game->window());
+  for (const Attempt& attempt : Attempts()) {
+    CommandResult result = RunOnWindow(x, attempt.command, game->window());
+    ASSERT_TRUE(result.status.Success()) << attempt.what << ": " << result.Describe();
+    std::this_thread::sleep_for(400ms);
+    Rect frame;
+    bool back = PollUntil(
+        [&] {
+          frame = FrameOf(x, game->window());
+          return frame.x == moved.x && frame.y == moved.y && frame.width == moved.width;
+        },
+        5s);
+    EXPECT_TRUE(back) << "after " << attempt.what << " the frame is " << Describe(frame) << ", not back at "
+                      << Describe(moved);
   }
-  EXPECT_TRUE(frame.x == moved.x && frame.y == moved.y && frame.width == moved.width)
-      << "after fullscreen the frame is " << Describe(frame) << ", not back at " << Describe(moved);
 }
 
 TEST(Desktop, MinimiseAndRestoreRepaintTheSamePicture) {
@@ -127,23 +158,6 @@ TEST(Desktop, MinimiseAndRestoreRepaintTheSamePicture) {
   RgbImage shot = game->WaitForPicture(scene, 5s, &diff);
   SaveShot(shot, "restored");
   EXPECT_TRUE(diff.Equal()) << "after minimise and restore: " << diff.Describe();
-}
-
-// Each attempt is a command, with {} for the window's id. Without a window
-// manager only another client's resize applies.
-struct Attempt {
-  const char* what;
-  std::vector<std::string> command;
-  bool needs_window_manager;
-};
-
-const std::vector<Attempt>& Attempts() {
-  static const std::vector<Attempt> attempts{
-      {"fullscreen", {"wmctrl", "-i", "-r", "{}", "-b", "add,fullscreen"}, true},
-      {"maximise", {"wmctrl", "-i", "-r", "{}", "-b", "add,maximized_vert,maximized_horz"}, true},
-      {"resize by another client", {"xdotool", "windowsize", "{}", "1000", "740"}, false},
-  };
-  return attempts;
 }
 
 class SizeAttempts : public testing::TestWithParam<std::string> {};
@@ -168,28 +182,23 @@ TEST_P(SizeAttempts, AreOfferedNoneAndLeaveTheInnerAreaAndTheEndScreen) {
 
   for (const Attempt& attempt : Attempts()) {
     if (attempt.needs_window_manager && !managed) continue;
-    std::vector<std::string> command = attempt.command;
-    for (std::string& part : command) {
-      if (part == "{}") part = std::to_string(game->window());
-    }
-    CommandResult result = x.Run(command);
+    CommandResult result = RunOnWindow(x, attempt.command, game->window());
     ASSERT_TRUE(result.status.Success()) << attempt.what << ": " << result.Describe();
     // The window manager acts, then the game undoes it; give both time
     // before reading back what stands.
     std::this_thread::sleep_for(400ms);
-    auto deadline = Clock::now() + 5s;
     WindowInfo info;
     Rect frame;
     std::string state;
-    for (;;) {
-      info = x.Info(game->window());
-      frame = FrameOf(x, game->window());
-      state = x.NetWmState(game->window());
-      bool back = info.width == 750 && info.height == 650 && state.find("FULLSCREEN") == std::string::npos &&
-                  state.find("MAXIMIZED") == std::string::npos && frame.x == placed.x && frame.y == placed.y;
-      if (back || Clock::now() >= deadline) break;
-      std::this_thread::sleep_for(30ms);
-    }
+    PollUntil(
+        [&] {
+          info = x.Info(game->window());
+          frame = FrameOf(x, game->window());
+          state = x.NetWmState(game->window());
+          return info.width == 750 && info.height == 650 && state.find("FULLSCREEN") == std::string::npos &&
+                 state.find("MAXIMIZED") == std::string::npos && frame.x == placed.x && frame.y == placed.y;
+        },
+        5s);
     EXPECT_EQ(info.width, 750) << "after " << attempt.what;
     EXPECT_EQ(info.height, 650) << "after " << attempt.what;
     EXPECT_EQ(state.find("FULLSCREEN"), std::string::npos) << "after " << attempt.what << ": " << state;

@@ -46,14 +46,15 @@ TEST_P(Screensaver, ComesOnOverTheIdleGame) {
   // Counted from here: it may have come on already while the game started.
   CommandResult reset = x.Run({"xset", "s", "reset"});
   ASSERT_TRUE(reset.status.Success()) << reset.Describe();
-  auto deadline = Clock::now() + 10s;
-  std::string state;
-  do {
-    std::this_thread::sleep_for(200ms);
-    CommandResult query = x.Run({"xssstate", "-s"});
-    ASSERT_TRUE(query.status.Success()) << query.Describe();
-    state = query.out;
-  } while (state != "on\n" && Clock::now() < deadline);
+  CommandResult query;
+  PollUntil(
+      [&] {
+        query = x.Run({"xssstate", "-s"});
+        return !query.status.Success() || query.out == "on\n";
+      },
+      10s, 200ms);
+  ASSERT_TRUE(query.status.Success()) << query.Describe();
+  const std::string& state = query.out;
   EXPECT_EQ(state, "on\n") << "xssstate -s, 10 s after the idle timer was reset";
   EXPECT_TRUE(game->process().Running()) << game->Stderr();
 }

@@ -285,6 +285,15 @@ CommandResult RunCommand(const std::vector<std::string>& argv, const Environment
   return result;
 }
 
+bool PollUntil(const std::function<bool()>& done, Millis timeout, Millis every) {
+  auto deadline = Clock::now() + timeout;
+  for (;;) {
+    if (done()) return true;
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(every);
+  }
+}
+
 std::string ReadFile(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream text;

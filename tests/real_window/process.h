@@ -9,6 +9,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,6 +86,10 @@ struct CommandResult {
 // Runs a command to its end, or kills it at `timeout`; reads its stdout and
 // stderr through pipes while it runs.
 CommandResult RunCommand(const std::vector<std::string>& argv, const Environment& env, Millis timeout);
+
+// Calls `done` until it holds or `timeout` has passed, `every` apart; true
+// when it held. It is called at least once, and once more at the deadline.
+bool PollUntil(const std::function<bool()>& done, Millis timeout, Millis every = 30ms);
 
 // Reads a whole file; empty when it does not exist.
 std::string ReadFile(const std::string& path);

@@ -27,10 +27,8 @@ std::string WriteScript(const TempDir& dir, const std::string& name, const std::
 WindowId RaiseProbeErrorBox(const XvfbSession& x) {
   x.Keys({"o"});
   WindowId box = x.WaitForWindow(std::string("^") + probe::kProjectName + "$", 10s);
-  auto deadline = Clock::now() + 5s;
-  while (x.Info(box).map_state != "IsViewable") {
-    if (Clock::now() >= deadline) throw std::runtime_error("the error box never became viewable");
-    std::this_thread::sleep_for(20ms);
+  if (!PollUntil([&] { return x.Info(box).map_state == "IsViewable"; }, 5s, 20ms)) {
+    throw std::runtime_error("the error box never became viewable");
   }
   return box;
 }

@@ -26,9 +26,8 @@ void ExpectEndedBy(int signal, const std::optional<ExitStatus>& status) {
 
 // Polls until no window is left on the server.
 void ExpectNoWindowLeft(const XvfbSession& x, int signal) {
-  auto deadline = Clock::now() + 2s;
   int windows = 0;
-  while ((windows = TopLevelWindows(x)) != 0 && Clock::now() < deadline) std::this_thread::sleep_for(20ms);
+  PollUntil([&] { return (windows = TopLevelWindows(x)) == 0; }, 2s, 20ms);
   EXPECT_EQ(windows, 0) << "windows still on the screen after " << Name(signal);
 }
 

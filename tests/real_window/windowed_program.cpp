@@ -48,15 +48,12 @@ RgbImage WindowedProgram::WaitForPicture(const RgbImage& expected, Millis timeou
 
 bool WindowedProgram::WaitUntil(const std::function<bool(const RgbImage&)>& done, Millis timeout,
                                 RgbImage* last) const {
-  auto deadline = Clock::now() + timeout;
-  for (;;) {
+  return PollUntil([&] {
     RgbImage shot = Shot();
     bool met = done(shot);
     if (last) *last = std::move(shot);
-    if (met) return true;
-    if (Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(30ms);
-  }
+    return met;
+  }, timeout);
 }
 
 bool WindowedProgram::WaitUntilStill(const std::function<bool(const RgbImage&)>& done, Millis timeout,

@@ -96,14 +96,16 @@ void XvfbSession::StartWindowManager() {
       StartOptions{.argv = argv, .env = env, .stdout_path = log, .stderr_path = log, .inherit_fds = {}});
   // A window manager announces itself with a check window on the root; it
   // sets that up once it manages the screen.
-  auto deadline = Clock::now() + 15s;
-  for (;;) {
-    CommandResult check = Run({"xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}, 5s);
-    if (check.out.find("window id") != std::string::npos) return;
-    if (!window_manager_->Running() || Clock::now() >= deadline) {
-      throw std::runtime_error(options_.window_manager + " did not take over " + display_ + ": " + ReadFile(log));
-    }
-    std::this_thread::sleep_for(kPoll);
+  bool ready = false;
+  PollUntil(
+      [&] {
+        CommandResult check = Run({"xprop", "-root", "-notype", "_NET_SUPPORTING_WM_CHECK"}, 5s);
+        ready = check.out.find("window id") != std::string::npos;
+        return ready || !window_manager_->Running();
+      },
+      15s, kPoll);
+  if (!ready) {
+    throw std::runtime_error(options_.window_manager + " did not take over " + display_ + ": " + ReadFile(log));
   }
 }
 
@@ -170,16 +172,12 @@ std::vector<WindowId> XvfbSession::FindWindows(const std::string& name_regex) co
 }
 
 WindowId XvfbSession::WaitForWindow(const std::string& name_regex, Millis timeout) const {
-  auto deadline = Clock::now() + timeout;
-  for (;;) {
-    std::vector<WindowId> windows = FindWindows(name_regex);
-    if (!windows.empty()) return windows.front();
-    if (Clock::now() >= deadline) {
-      throw std::runtime_error("no window named /" + name_regex + "/ appeared on " + display_ + " within " +
-                               std::to_string(timeout.count()) + " ms");
-    }
-    std::this_thread::sleep_for(kPoll);
+  std::vector<WindowId> windows;
+  if (!PollUntil([&] { return !(windows = FindWindows(name_regex)).empty(); }, timeout, kPoll)) {
+    throw std::runtime_error("no window named /" + name_regex + "/ appeared on " + display_ + " within " +
+                             std::to_string(timeout.count()) + " ms");
   }
+  return windows.front();
 }
 
 std::string XvfbSession::WindowName(WindowId window) const {
@@ -187,14 +185,13 @@ std::string XvfbSession::WindowName(WindowId window) const {
 }
 
 bool XvfbSession::WaitForTitle(WindowId window, const std::string& expected, Millis timeout, std::string* last) const {
-  auto deadline = Clock::now() + timeout;
-  for (;;) {
-    std::string title = WindowName(window);
-    if (last) *last = title;
-    if (title == expected) return true;
-    if (Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(kPoll);
-  }
+  return PollUntil(
+      [&] {
+        std::string title = WindowName(window);
+        if (last) *last = title;
+        return title == expected;
+      },
+      timeout, kPoll);
 }
 
 WindowInfo XvfbSession::Info(WindowId window) const {
@@ -214,14 +211,13 @@ WindowInfo XvfbSession::Info(WindowId window) const {
 }
 
 bool XvfbSession::WaitForSize(WindowId window, int width, int height, Millis timeout, WindowInfo* last) const {
-  auto deadline = Clock::now() + timeout;
-  for (;;) {
-    WindowInfo info = Info(window);
-    if (last) *last = info;
-    if (info.width == width && info.height == height && info.map_state == "IsViewable") return true;
-    if (Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(kPoll);
-  }
+  return PollUntil(
+      [&] {
+        WindowInfo info = Info(window);
+        if (last) *last = info;
+        return info.width == width && info.height == height && info.map_state == "IsViewable";
+      },
+      timeout, kPoll);
 }
 
 FrameExtents XvfbSession::Frame(WindowId window) const {
